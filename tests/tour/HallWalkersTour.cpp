@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,14 @@ namespace {
 
 constexpr int kGate = 4;
 
+/// What a walker that stands still must leave in sight, and for a townsperson's face, the depth of
+/// its feet: only the names of those that stop before it lay across it.
+struct Shown {
+  std::string name;
+  Rect at;
+  std::optional<double> faceOver = std::nullopt;
+};
+
 bool bearsAPlate(const ui::hall::NPCSceneUnit& npc) {
   return npc.npcData()->Type == 2 || npc.npcData()->Type == 5;
 }
@@ -36,29 +45,43 @@ bool bearsAPlate(const ui::hall::NPCSceneUnit& npc) {
 /// What the player reads on the townsfolk of the shown city, in the unit layer's frame: the
 /// letters of each plate, shown where it is on the screen, each gate's sign, and the head and body
 /// of each townsperson who bears no plate.
-std::vector<std::pair<std::string, Rect>> lettersShown(const Ref<CommonScene>& scene) {
-  std::vector<std::pair<std::string, Rect>> letters;
+std::vector<Shown> lettersShown(const Ref<CommonScene>& scene) {
+  std::vector<Shown> letters;
   const auto& layer = *scene->unitLayer();
   for (const auto& npc : findAll<ui::hall::NPCSceneUnit>(scene->unitLayer())) {
     if (const auto& plate = npc->textName()) {
       const Rect at = plate->boundsIn(layer);
-      letters.emplace_back(npc->npcData()->Name,
-                           Rect::fromEdges(at.x + 5, at.y + 6, at.right() - 5, at.bottom() - 6));
+      letters.push_back({npc->npcData()->Name,
+                         Rect::fromEdges(at.x + 5, at.y + 6, at.right() - 5, at.bottom() - 6)});
+      // And the face under it, by which the player knows the figure that the plate names, which
+      // the names of the walkers stopped before it lay across: the top quarter of the figure,
+      // below the plate, but for the hat's brim and the arms.
+      if (const auto& figure = npc->roleMC()) {
+        const Rect whole = figure->boundsIn(layer);
+        const double top = std::max(whole.y, at.bottom());
+        const double chin = whole.y + whole.height / 4;
+        if (chin > top) {
+          letters.push_back({npc->npcData()->Name + "'s face",
+                             Rect::fromEdges(whole.x + whole.width / 4, top,
+                                             whole.right() - whole.width / 4, chin),
+                             static_cast<double>(npc->npcData()->PosY)});
+        }
+      }
     } else if (npc->npcData()->Type == kGate) {
       if (const auto& sign = npc->sign()) {
         // The sign's board, by the gate's foot, without the ends of its posts.
         const Rect at = sign->boundsIn(layer);
-        letters.emplace_back(npc->npcData()->Name,
-                             Rect::fromEdges(at.x + 4, at.y + 2, at.right() - 4, at.bottom() - 4));
+        letters.push_back({npc->npcData()->Name,
+                           Rect::fromEdges(at.x + 4, at.y + 2, at.right() - 4, at.bottom() - 4)});
       }
     } else if (const auto& figure = npc->roleMC(); figure && !bearsAPlate(*npc)) {
       // A townsperson who bears no plate is found by its figure: its head and body, under the
       // quest mark, but for the arms and the sway.
       const Rect whole = figure->boundsIn(layer);
       const double top = npc->questMark() ? npc->questMark()->boundsIn(layer).bottom() : whole.y;
-      letters.emplace_back(npc->npcData()->Name, Rect::fromEdges(whole.x + whole.width / 4, top,
-                                                                 whole.right() - whole.width / 4,
-                                                                 top + (whole.bottom() - top) / 2));
+      letters.push_back({npc->npcData()->Name, Rect::fromEdges(whole.x + whole.width / 4, top,
+                                                               whole.right() - whole.width / 4,
+                                                               top + (whole.bottom() - top) / 2)});
     }
   }
   return letters;
@@ -72,7 +95,8 @@ std::vector<std::pair<std::string, Rect>> lettersShown(const Ref<CommonScene>& s
 // were covered for good, and Wayfarer Nell, who bears no plate, stood hidden behind them with only
 // her mark showing. Over some minutes in each city, with walkers of every mount and of both
 // looks (the mage's hat the tallest on foot), no walker that stands still hides a plate's letters,
-// a sign, or the head and body of one who bears no plate; walking past, it may.
+// a sign, or the head and body of one who bears no plate; walking past, it may. Nor does the name
+// of one stopped before a townsperson lie across its face, as over Gem Cutter Ilsa's.
 TEST_P(HallTour, NoWalkerStandsOverAPlateOrASign) {
   auto record = TestModel::newPlayer();
   record->Level = 60;
@@ -111,9 +135,16 @@ TEST_P(HallTour, NoWalkerStandsOverAPlateOrASign) {
         for (const auto& part : {walker->roleMC(), walker->mountRoleMC(), walker->mountOverlay()}) {
           if (part) figure.push_back(part->boundsIn(*scene->unitLayer()));
         }
-        for (const auto& [name, at] : letters) {
-          if (std::ranges::any_of(
-                  figure, [&](const Rect& part) { return !part.intersection(at).isEmpty(); })) {
+        ASSERT_TRUE(walker->unitTitle());
+        const Rect walkersName = walker->unitTitle()->boundsIn(*scene->unitLayer());
+        for (const auto& [name, at, faceOver] : letters) {
+          const auto over = [&](const Rect& part) { return !part.intersection(at).isEmpty(); };
+          // A face, from the name of one on foot stopped before the townsperson: its figure stands
+          // before the townsperson's body. A rider's name stands higher, and before a row of
+          // townsfolk it may find no stop that leaves both its figure off the plates and the faces.
+          if (faceOver ? !HallSceneUnit::isMounted(unit->mountLevel()) && feet.y > *faceOver &&
+                             over(walkersName)
+                       : std::ranges::any_of(figure, over)) {
             hidden.push_back(
                 fmt::format("{} by a walker of mount level {} at ({:.0f}, {:.0f}) after {} s", name,
                             unit->mountLevel(), feet.x, feet.y, t));
@@ -187,6 +218,15 @@ void HallTour::standBeforeTownsfolkAmongWalkers(int mount) {
           hidden.push_back(fmt::format(
               "a walker of mount level {} at ({:.0f}, {:.0f}) after {} s, under the player's name",
               unit->mountLevel(), feet.x, feet.y, t));
+        }
+        // One behind the player lays its name across its head, one before it across its body.
+        if (const auto& walkersName = walker->unitTitle();
+            walkersName &&
+            !walkersName->boundsIn(*scene->unitLayer()).intersection(kept).isEmpty()) {
+          hidden.push_back(
+              fmt::format("the name of a walker of mount level {} at ({:.0f}, {:.0f}) after {} s, "
+                          "over the player",
+                          unit->mountLevel(), feet.x, feet.y, t));
         }
         if (feet.y <= stand.y) continue;
         ++stood;

@@ -36,7 +36,7 @@ void MovearoundController::init(const Ref<SceneManager>& sceneManager) {
   const int city = currentCity();
   behindTheMap_ = GroundBehindTheMap::of(city);
   plates_ = PlatesInSight::of(city, behindTheMap_);
-  plates_->keepFiguresWithoutAPlate(city);
+  plates_->keepTownsfolksFigures(city);
 }
 
 double MovearoundController::figureHeight(const UnitData& unit) {

@@ -32,6 +32,11 @@ constexpr double kSignBottom = -1;
 constexpr double kFigureHalfWidth = 20;
 constexpr double kFigureTop = -145;
 constexpr double kFigureMiddle = -66;
+/// One who bears a plate is known by it, and by the face under it, which no walker's name crosses:
+/// its head, to the chin.
+constexpr double kFaceHalfWidth = 20;
+constexpr double kFaceTop = -136;
+constexpr double kFaceBottom = -86;
 /// Depths tried for a stop, apart from its own.
 constexpr double kDepthStep = 5;
 /// Beyond this the letters are left as they are: every place may be crowded out.
@@ -51,9 +56,10 @@ constexpr double kOwnKept = 0.5;
 /// A rider's body sits on its mount, whose back stands well below the label: down to the middle
 /// of the mount, which ends some two thirds of the way up.
 constexpr double kOwnMountedKept = 0.3;
-/// The player's own name stands over its figure's label height, at its own size, and is drawn
-/// over every figure: over one that stands under it, behind the player as before it, it reads as
-/// that one's name.
+/// A name stands over its figure's label height, at its own size, and is drawn over every figure:
+/// the player's own over one that stands under it, behind the player as before it, reads as that
+/// one's name; a walker's lies across the face of the townsperson that it stands before, and
+/// across the player's figure.
 constexpr double kNameHalfWidth = 75;
 constexpr double kNameHeight = 23;
 
@@ -80,14 +86,16 @@ PlatesInSight PlatesInSight::of(int city, std::optional<GroundBehindTheMap> behi
   return sight;
 }
 
-void PlatesInSight::keepFiguresWithoutAPlate(int city) {
+void PlatesInSight::keepTownsfolksFigures(int city) {
   for (const auto npc : SheetNPCData::getDatas()) {
-    if (npc->SceneId != city || npc->Type == kOpensAWindow || npc->Type == kShop ||
-        npc->Type == kPassage) {
-      continue;
-    }
+    if (npc->SceneId != city || npc->Type == kPassage) continue;
     const double x = npc->PosX;
     const double y = npc->PosY;
+    if (npc->Type == kOpensAWindow || npc->Type == kShop) {
+      faces_.push_back(
+          Rect::fromEdges(x - kFaceHalfWidth, y + kFaceTop, x + kFaceHalfWidth, y + kFaceBottom));
+      continue;
+    }
     letters_.push_back(Rect::fromEdges(x - kFigureHalfWidth, y + kFigureTop, x + kFigureHalfWidth,
                                        y + kFigureMiddle));
   }
@@ -110,8 +118,8 @@ double PlatesInSight::sizeAt(double y) const {
   return growsWithDepth_ ? (y + 500) / 1000 : kOtherSize;
 }
 
-std::vector<std::pair<double, double>> PlatesInSight::keptAt(double y, double height,
-                                                             bool mounted) const {
+std::vector<std::pair<double, double>> PlatesInSight::keptAt(double y, double height, bool mounted,
+                                                             bool names) const {
   const double size = sizeAt(y);
   std::vector<std::pair<double, double>> kept;
   const auto box = [&](double reach, double top, bool mount) {
@@ -132,21 +140,38 @@ std::vector<std::pair<double, double>> PlatesInSight::keptAt(double y, double he
   const bool flies = mounted && height >= kFliersHeight;
   box(kBodyReach, flies ? height - kFliersHeadroom : height + kOverTheHeight, false);
   if (mounted) box(kMountReach, height * (flies ? kFliersMountHeight : kMountHeight), true);
+  // The name over the figure, drawn over every figure: over the face of the townsperson that it
+  // stands before, and over the player's own figure, before it or behind it.
+  const double nameBottom = y - height * size;
+  const double nameTop = nameBottom - kNameHeight;
+  const auto name = [&](const Rect& at) {
+    if (at.y < nameBottom && nameTop < at.bottom()) {
+      kept.emplace_back(at.x - kNameHalfWidth, at.right() + kNameHalfWidth);
+    }
+  };
+  // Before a townsperson, where the walkers stop that stroll to it, the name lies across its
+  // face; behind it, the name stands higher, by the plate.
+  if (names) {
+    for (const Rect& face : faces_) {
+      if (y > face.bottom() - kFaceBottom) name(face);
+    }
+    if (own_) name(*own_);
+  }
   if (behindTheMap_ && y < behindTheMap_->front()) {
     kept.emplace_back(behindTheMap_->left(), behindTheMap_->right());
   }
   return kept;
 }
 
-bool PlatesInSight::covers(Point feet, double height, bool mounted) const {
-  return std::ranges::any_of(keptAt(feet.y, height, mounted), [&](const auto& span) {
+bool PlatesInSight::covers(Point feet, double height, bool mounted, bool names) const {
+  return std::ranges::any_of(keptAt(feet.y, height, mounted, names), [&](const auto& span) {
     return feet.x > span.first && feet.x < span.second;
   });
 }
 
 std::optional<double> PlatesInSight::clearAlong(double x, double y, double height, bool mounted,
-                                                double right) const {
-  const auto kept = keptAt(y, height, mounted);
+                                                double right, bool names) const {
+  const auto kept = keptAt(y, height, mounted, names);
   const auto inside = [&](double at) {
     return std::ranges::any_of(
         kept, [&](const auto& span) { return at > span.first && at < span.second; });
@@ -168,8 +193,11 @@ Point PlatesInSight::standingSpot(Point at, double height, bool mounted, double 
   if (!covers(at, height, mounted)) return at;
   std::optional<Point> best;
   double bestDistance = kNoFurther;
+  // The names keep off the faces and the player's figure where there is room: a rider's name,
+  // before a row of townsfolk, crosses a face wherever its figure leaves the plates in sight.
+  bool names = true;
   const auto tryDepth = [&](double y) {
-    if (const auto x = clearAlong(at.x, y, height, mounted, right)) {
+    if (const auto x = clearAlong(at.x, y, height, mounted, right, names)) {
       const double distance = std::hypot(*x - at.x, y - at.y);
       if (distance < bestDistance) {
         bestDistance = distance;
@@ -177,8 +205,12 @@ Point PlatesInSight::standingSpot(Point at, double height, bool mounted, double 
       }
     }
   };
-  tryDepth(at.y);
-  for (double y = kNearest; y <= kFurthest; y += kDepthStep) tryDepth(y);
+  for (const bool withNames : {true, false}) {
+    names = withNames;
+    tryDepth(at.y);
+    for (double y = kNearest; y <= kFurthest; y += kDepthStep) tryDepth(y);
+    if (best) break;
+  }
   if (!best || !draw) return best.value_or(at);
   // The nearest clear spot lies on the edge of what is kept in sight, and is the same for many
   // walks: all those before a plate end at one of its ends, those to a gate just behind its sign.
@@ -192,7 +224,7 @@ Point PlatesInSight::standingSpot(Point at, double height, bool mounted, double 
     const double dy = i < kDraws ? (2 * draw() - 1) * kSpread / 2 : 0;
     const Point stop{best->x + dx, std::clamp(best->y + dy, nearest, furthest)};
     if (stop.x >= 0 && stop.x < right && std::hypot(stop.x - at.x, stop.y - at.y) <= reach &&
-        !covers(stop, height, mounted)) {
+        !covers(stop, height, mounted, names)) {
       return stop;
     }
   }

@@ -34,16 +34,19 @@ class PlatesInSight {
   /// takes either.
   static PlatesInSight of(int city, std::optional<GroundBehindTheMap> behindTheMap = std::nullopt);
 
-  /// Keeps the head and body of each townsperson of `city` who bears no plate in sight too, as the
-  /// wayfarer, whom the player finds by her figure: behind the walkers who stood before her, only
-  /// her quest mark showed. The player's own walk may end there: it is the player's choice.
-  void keepFiguresWithoutAPlate(int city);
+  /// Keeps the townsfolk of `city` in sight too: the head and body of each who bears no plate, as
+  /// the wayfarer, whom the player finds by her figure (behind the walkers who stood before her,
+  /// only her quest mark showed), and the face under each plate, which walkers' names lay across.
+  /// The player's own walk may end there: it is the player's choice.
+  void keepTownsfolksFigures(int city);
 
   /// The size of a walker standing at depth `y`.
   double sizeAt(double y) const;
   /// Whether a walker whose label stands `height` of its own units over its feet, the top of its
-  /// figure, would hide letters when standing at `feet`, on foot or `mounted`.
-  bool covers(Point feet, double height, bool mounted) const;
+  /// figure, would hide letters when standing at `feet`, on foot or `mounted`, or lay its name
+  /// across a face or the player's figure; with `names` false, only the figure. The names keep
+  /// off where a stop is left that does.
+  bool covers(Point feet, double height, bool mounted, bool names = true) const;
   /// `at`, or the nearest spot between the town's left end and `right` from which such a walker
   /// hides none (and stands off the ground behind the map); `at` itself where there is none. With
   /// `draw`, a uniform draw from [0, 1), the spot is one drawn from the clear ones a little further
@@ -65,14 +68,18 @@ class PlatesInSight {
 
  private:
   /// The nearest x to `x` at depth `y` where such a walker hides none, if any.
-  std::optional<double> clearAlong(double x, double y, double height, bool mounted,
-                                   double right) const;
+  std::optional<double> clearAlong(double x, double y, double height, bool mounted, double right,
+                                   bool names) const;
   /// The spans of x at depth `y` where such a walker's feet put its figure over letters, or on the
   /// ground behind the map.
-  std::vector<std::pair<double, double>> keptAt(double y, double height, bool mounted) const;
+  std::vector<std::pair<double, double>> keptAt(double y, double height, bool mounted,
+                                                bool names) const;
 
   bool growsWithDepth_ = true;
   std::vector<Rect> letters_;
+  /// The faces under the townsfolk's plates, kept from the walkers' names only: the walkers who
+  /// stroll to a townsperson stand before its body.
+  std::vector<Rect> faces_;
   std::optional<GroundBehindTheMap> behindTheMap_;
   /// The player's own head and body, and the depth of its feet.
   std::optional<Rect> own_;
