@@ -121,6 +121,9 @@ struct Rise {
   /// With a title, on foot and riding: the plate that would give way to the title, to which the
   /// title gives way, the name standing as it does alone; 0 where the title is read.
   std::array<int, 2> titleGivesWay{};
+  /// Riding, the plate beside that the rider stood over, hiding it, which comes out from under the
+  /// rider and its mount, along its line or up, by no more than 100 units.
+  int outRiding = 0;
 };
 struct NamePlace {
   int npc;
@@ -160,6 +163,10 @@ struct NamePlace {
 // buttons on a wide screen, not on a 4:3 one: there too the title gives way and the name has its
 // place alone (the stand at each figure reads it): not held riding. At the fountain, where every
 // entry puts the player and where the veteran starts riding with a title, no plate meets either.
+// Riding beside a figure, the rider and its mount stood over the plate of the one beyond, hiding
+// it (the arena master's right of the goldsmith, the host's left of the gem cutter, the courier's
+// left of the caravan master): it comes out from under them, along its line or up over the name,
+// and the title gives way to it where it would stand over the title.
 constexpr NamePlace kNamePlaces[] = {
     // The market.
     // Under the elder, where the Quest button walks to, her plate would rise over the title onto
@@ -175,8 +182,8 @@ constexpr NamePlace kNamePlaces[] = {
     {12, -40, 15, {0, 0, 12, 30}, {0, 0, 12, 65, {}, true, 0, {28, 0}}},
     {12, 40, 15, {0, 0, 12, 30}, {0, 0, 12, 65, {}, true, 40, {40, 0}}},
     {27, 40, 15, {0, 0, 27, 30, {}, true, 28}, {0, 0, 27, 70, {}, true, 28, {28, 0}}},
-    {8, -60, 15, {0, 0, 0, 0}, {0, 0, 0, 0}},
-    {45, 40, 15, {0, 0, 45, 30}, {0, 0, 45, 73, {}, true, 0, {10, 0}}},
+    {8, -60, 15, {0, 0, 0, 0, {}, true, 0, {}, 40}, {0, 0, 0, 0, {}, true, 0, {}, 40}},
+    {45, 40, 15, {0, 0, 45, 30, {}, true, 0, {}, 10}, {0, 0, 45, 73, {}, true, 0, {10, 10}, 10}},
     {11, -40, 15, {9, 30, 9, 55}, {9, 30, 9, 55, {}, true, 0, {9, 9}}},
     {47, -40, 15, {14, 38, 47, 30, {}, true, 14}, {14, 38, 0, 0, {}, false, 0, {47, 0}}},
     // Left of the crier, by the steward's and the merchant's plates, her plate rose over the title
@@ -190,7 +197,11 @@ constexpr NamePlace kNamePlaces[] = {
     {25, 0, 15, {0, 0, 25, 30}, {0, 0, 25, 30, {}, true, 0, {25, 25}}},
     {46, 0, 15, {0, 0, 46, 30}, {0, 0, 46, 30, {}, true, 0, {46, 46}}},
     {25, 60, 15, {0, 0, 0, 0}, {0, 0, 0, 0, {}, true, 0, {25, 0}}},
-    {17, -40, 15, {46, 40, 17, 32}, {46, 40, 17, 83, {}, true, 0, {46, 0}}},
+    {17,
+     -40,
+     15,
+     {46, 40, 17, 32, {}, true, 0, {}, 46},
+     {46, 40, 17, 83, {}, true, 0, {46, 46}, 46}},
 };
 
 }  // namespace
@@ -332,6 +343,15 @@ void HallTour::standBesideAndUnderFigures(int mount, bool titled) {
       if (which == rises) {
         EXPECT_GT(risen, 0);
         EXPECT_LE(risen, atMost);
+      } else if (mount > 1 && which == rise.outRiding) {
+        EXPECT_GE(risen, 0) << "out from under the rider";
+        EXPECT_LE(risen, 100) << "out from under the rider";
+        EXPECT_TRUE(plate->globalBounds().intersection(figure->roleMC()->globalBounds()).isEmpty())
+            << "out from under the rider";
+        EXPECT_TRUE(
+            !figure->mountRoleMC() ||
+            plate->globalBounds().intersection(figure->mountRoleMC()->globalBounds()).isEmpty())
+            << "out from under the mount";
       } else if (mount > 1 && which == rise.dropsRiding) {
         EXPECT_LT(risen, 0) << "it drops";
         EXPECT_GE(risen, -12) << "it drops";

@@ -15,7 +15,8 @@ namespace pelor::test {
 
 /// Both cities of the sample world, each with a crowd of other players about. The town's pages
 /// stand in HallTour.cpp, the places of the player's own name among the townsfolk's plates in
-/// HallNamesTour.cpp, and beside their quest marks in HallMarksTour.cpp.
+/// HallNamesTour.cpp, beside their quest marks in HallMarksTour.cpp, and by them after a walk to
+/// the ground in HallGroundTapTour.cpp.
 class HallTour : public Tour {
  protected:
   /// The town with its overlay, as the game builds it: the names and plates are laid out round
@@ -55,6 +56,10 @@ class HallTour : public Tour {
   /// Stands before Festival Crier Wynn, then before Courier Tamsin, on foot or riding, among a
   /// crowd of walkers for some minutes: none that stands still before the player hides its figure.
   void standBeforeTownsfolkAmongWalkers(int mount);
+  /// Taps the ground from Scout Corin at the screen's right edge, and in the harbour left of the
+  /// market's gate, on foot or riding: a plate that the player's own figure then hides comes out
+  /// from under it.
+  void tapTheGroundByPlates(int mount);
 };
 
 }  // namespace pelor::test

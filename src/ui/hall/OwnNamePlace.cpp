@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 #include "assets/res/fle/MovieClip.h"
@@ -10,6 +12,8 @@
 #include "ui/hall/NPCSceneUnit.h"
 #include "ui/hall/TownLabels.h"
 #include "ui/scene/sprites/HallSceneUnit.h"
+#include "ui/scene/unit/MoveManager.h"
+#include "ui/scene/unit/UnitData.h"
 
 namespace pelor::ui::hall::labels {
 namespace {
@@ -29,6 +33,12 @@ constexpr double kRightBefore = 20;
 /// How far into the top of its figure's head the player's own name alone may go down to leave a
 /// plate room under that plate's quest mark: over the tips of the hair, the hat or the helmet.
 constexpr double kOntoTheHead = 12;
+
+/// How far a plate that the player's own figure hides rises at most to come out from under it:
+/// over the rider's head and the name over it.
+constexpr double kOffFigureRise = 160;
+/// The steps in which such a plate is moved.
+constexpr double kOffFigureStep = 2;
 
 /// What the player's own name and the title over it cover together: they move as one, so that a
 /// plate that makes room for the name makes room for the title too, and neither is left out for
@@ -151,11 +161,19 @@ std::optional<BesidePlates> placeBesidePlates(const Sprite& scene, const Rect& v
 OwnFigure ownFigureOf(const Sprite& scene, const HallSceneUnit* avatar) {
   if (!avatar) return {};
   OwnFigure figure{scene.globalToLocal(avatar->localToGlobal({0, 0})), std::nullopt};
+  const auto& data = avatar->unitData();
+  figure.standing = data && data->moveMgr() &&
+                    data->moveMgr()->moveDirection() == MoveManager::MOVEDIRECTION_STOP;
   for (const auto* clip : {avatar->roleMC().get(), avatar->mountRoleMC().get()}) {
     if (!clip || !clip->visible()) continue;
     const Rect drawn = clip->boundsIn(scene);
     if (drawn.isEmpty()) continue;
-    if (clip == avatar->roleMC().get()) figure.head = drawn.y;
+    if (clip == avatar->roleMC().get()) {
+      figure.head = drawn.y;
+      figure.rider = drawn;
+    } else {
+      figure.mount = drawn;
+    }
     figure.top = std::min(figure.top.value_or(drawn.y), drawn.y);
     figure.drawn = figure.drawn.isEmpty() ? drawn : figure.drawn.united(drawn);
   }
@@ -429,6 +447,86 @@ bool moveOwnNameAside(const Sprite& scene, const Rect& view, const std::vector<R
     }
   }
   return false;
+}
+
+bool clearOfOwnFigure(const Sprite& scene, const Rect& view, const std::vector<Rect>& taken,
+                      const std::vector<DisplayObject*>& plates, const OwnFigure& figure,
+                      const Rect& name, const Rect& title,
+                      const std::unordered_set<const DisplayObject*>& moved, LabelReturns& state) {
+  std::unordered_map<const DisplayObject*, std::pair<double, double>> kept;
+  std::swap(kept, state.offOwnFigure);
+  bool titleGivesWay = false;
+  if (!figure.standing) return titleGivesWay;
+  std::vector<Rect> parts;
+  for (const Rect& part : {figure.rider, figure.mount}) {
+    if (!part.isEmpty()) parts.push_back(part);
+  }
+  // A box that clips a plate's end or edge, as a mount's antlers or a rider's blade, leaves it
+  // read; one over a quarter of its length and half its height hides it.
+  const auto hides = [&](const Rect& at) {
+    return std::ranges::any_of(parts, [&](const Rect& part) {
+      const Rect over = part.intersection(at);
+      return !over.isEmpty() && over.width >= at.width / 4 && over.height >= at.height / 2;
+    });
+  };
+  std::vector<Rect> bounds;
+  for (const DisplayObject* plate : plates) bounds.push_back(plate->boundsIn(scene));
+  for (std::size_t i = 0; i < plates.size(); ++i) {
+    const Rect at = bounds[i];
+    const auto parent = plates[i]->parent();
+    if (at.isEmpty() || !parent || !hides(at) || moved.contains(plates[i])) continue;
+    // Still over its own figure, a label's room in from its end, as a plate that slides.
+    const double feet = scene.globalToLocal(parent->localToGlobal({0, 0})).x;
+    const double reach = at.width / 2 - kLabelRoomX;
+    bool overTitle = !titleGivesWay && !title.isEmpty();
+    const auto fits = [&](double across, double up) {
+      const Rect moved{at.x + across, at.y - up, at.width, at.height};
+      const Rect room = withRoom(moved);
+      const Rect clear = grown(room, kReturnMargin, kReturnMargin);
+      // Clear of the figure altogether; and over the title, as one risen over the name and the
+      // title, a plate stood far above its own figure's head, over the player's own title.
+      if (std::abs(moved.center().x - feet) > reach || !within(moved, view) ||
+          overlaps(moved, parts) || overlaps(room, taken) || !clear.intersection(name).isEmpty() ||
+          (overTitle && (!clear.intersection(title).isEmpty() || moved.center().y < name.y)))
+        return false;
+      for (std::size_t j = 0; j < bounds.size(); ++j) {
+        if (j != i && !bounds[j].isEmpty() && !room.intersection(bounds[j]).isEmpty()) return false;
+      }
+      return true;
+    };
+    std::optional<std::pair<double, double>> best;
+    if (const auto before = kept.find(plates[i]);
+        before != kept.end() && fits(before->second.first, before->second.second)) {
+      best = before->second;
+    } else {
+      kept.erase(plates[i]);
+    }
+    // The nearest place, along its line or up, or both; where there is none clear of the title,
+    // the title gives way, as it does to a plate that rises over the name.
+    const double from = feet - reach - at.center().x;
+    const double to = feet + reach - at.center().x;
+    const auto nearest = [&] {
+      for (double up = 0; up <= kOffFigureRise; up += kOffFigureStep) {
+        if (best && up >= std::abs(best->first) + best->second) break;
+        for (double across = std::ceil(from / kOffFigureStep) * kOffFigureStep; across <= to;
+             across += kOffFigureStep) {
+          if (best && std::abs(across) + up >= std::abs(best->first) + best->second) continue;
+          if (fits(across, up)) best = std::pair{across, up};
+        }
+      }
+    };
+    if (!best) nearest();
+    if (!best && overTitle) {
+      overTitle = false;
+      nearest();
+      titleGivesWay = best.has_value();
+    }
+    if (!best) continue;
+    move(scene, *plates[i], best->first, best->second, state.plates[plates[i]]);
+    bounds[i] = Rect{at.x + best->first, at.y - best->second, at.width, at.height};
+    state.offOwnFigure[plates[i]] = *best;
+  }
+  return titleGivesWay;
 }
 
 }  // namespace pelor::ui::hall::labels

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -182,6 +183,11 @@ void keepLabelsClear(const Sprite& scene, const Rect& view, const Sprite& overla
     }
     if (!spot) spot = placing(false);
     if (spot) labels::moveToPlace(scene, *spot, *own, ownTitle, returns);
+    std::unordered_set<const DisplayObject*> madeRoom;
+    const auto makesRoom = [&](const labels::OwnPlace& at) {
+      for (const auto& [plate, across, up] : at.plates) madeRoom.insert(plate);
+    };
+    if (spot) makesRoom(*spot);
     // Where the two find no place together, as right under the column of buttons, the name has
     // its place alone and the title gives way, as it does to a plate; the name alone may go down
     // over its figure, its foot no lower than the figure's. How far is measured from where the
@@ -223,10 +229,17 @@ void keepLabelsClear(const Sprite& scene, const Rect& view, const Sprite& overla
       }
       if (again) {
         labels::moveToPlace(scene, *again, *own, ownTitle, returns);
+        makesRoom(*again);
         const Rect at = own->boundsIn(scene);
         returns.grazeAcross = at.x - origin.x, returns.grazeDown = at.y - origin.y;
       }
     }
+    // A plate that the figure, standing, hides comes out from under it, clear of the name, and
+    // of the title unless the title gives way to it.
+    if (labels::clearOfOwnFigure(scene, view, takenOrMarked, plates, stands, own->boundsIn(scene),
+                                 titlePlaced ? ownTitle->boundsIn(scene) : Rect{}, madeRoom,
+                                 returns))
+      titlePlaced = false;
     place(*own, offMarks);
     // The title over the name has its place with it, the plates having made room for both.
     if (titlePlaced) place(*ownTitle, offMarks);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <unordered_map>
+#include <utility>
 
 #include "engine/base/Ref.h"
 
@@ -35,6 +36,8 @@ struct LabelReturns {
   /// The plates slid along their line onto the screen, or risen over the player's own name, by
   /// plate.
   std::unordered_map<const DisplayObject*, LiftedLabel> plates;
+  /// How far each plate stood moved out from under the player's own figure, across and up.
+  std::unordered_map<const DisplayObject*, std::pair<double, double>> offOwnFigure;
 };
 
 /// Keeps the town's names, the avatars' titles and the figures' plates off what the overlay draws

@@ -1,0 +1,143 @@
+#include <map>
+#include <string>
+#include <vector>
+
+#include <fmt/core.h>
+
+#include "assets/res/fle/MovieClip.h"
+#include "engine/render/Geometry.h"
+#include "game/data/Global.h"
+#include "game/data/sheets/SheetNPCData.h"
+#include "game/records/Player.h"
+#include "tests/tour/HallTour.h"
+#include "ui/hall/HallScene.h"
+#include "ui/hall/NPCSceneUnit.h"
+#include "ui/scene/director/SceneManager.h"
+#include "ui/scene/sprites/HallSceneUnit.h"
+#include "ui/scene/sprites/SceneUnitLayer.h"
+#include "ui/scene/unit/MoveManager.h"
+#include "ui/scene/unit/UnitData.h"
+
+namespace pelor::test {
+namespace {
+
+/// Where a plate stands over its figure before any moves it.
+constexpr double kPlateAt = -150;
+/// The tour's screens are as wide at either shape.
+constexpr double kScreenWidth = 800;
+
+/// A tap on the ground, from where the player stands: where the walk ends, by the tap or one unit
+/// below the wall, the player's own figure may stand over a townsperson's plate.
+struct GroundTap {
+  int city;
+  /// The townsperson whose stand the player starts from, 15 before the feet.
+  int from;
+  /// The tap, across the screen from its left, in its width, and at the height of the ground.
+  double across;
+  double groundY;
+  const char* shown;
+};
+constexpr GroundTap kGroundTaps[] = {
+    // From Scout Corin, at the screen's right edge, onto Goldsmith Orla's and Arena Master Dorn's
+    // plates by the wall.
+    {SceneManager::kMainCity, 9, 0.99, 200, "right-of-corin-by-the-wall"},
+    {SceneManager::kMainCity, 9, 0.99, 250, "right-of-corin"},
+    {SceneManager::kMainCity, 9, 0.9, 230, nullptr},
+    // In Lanternport, left of the market's gate and before the hourglass keeper.
+    {SceneManager::kOtherCity, 25, 0.15, 230, "left-of-the-market"},
+    {SceneManager::kOtherCity, 25, 0.3, 240, nullptr},
+};
+
+}  // namespace
+
+/// After each walk to the ground: every plate that the player's own figure, rider and mount,
+/// covers where it stands over its figure is read off the figure, still over its own figure and
+/// clear of the player's name, and a tap where it is read reaches its figure.
+void HallTour::tapTheGroundByPlates(int mount) {
+  auto record = TestModel::newPlayer();
+  record->MountLevel = mount;
+  record->DesignationId = 1;
+  enter(record);
+  Global::sceneMgr.set(make<SceneManager>());
+  int city = 0;
+  int hidden = 0;
+  for (const auto& [inCity, from, across, groundY, shown] : kGroundTaps) {
+    const auto npc = SheetNPCData::findByPK(from);
+    ASSERT_TRUE(npc);
+    SCOPED_TRACE(fmt::format("from {}, at {} of the screen, {} down", npc->Name, across, groundY));
+    const Point stand{static_cast<double>(npc->PosX), npc->PosY + 15.0};
+    if (inCity != city) {
+      city = inCity;
+      director()->setHallPlayerPos(stand);
+      enterCity(city);
+      if (city == SceneManager::kMainCity) answerCityPlayers(0);
+    }
+    const auto scene = refCast<ui::hall::HallScene>(director()->combatScene());
+    ASSERT_TRUE(scene);
+    scene->playerRole()->moveMgr()->Teleport(stand);
+    advance(3);
+    // Where each plate stands over its figure, along its line, before the player comes.
+    std::map<int, double> plateX;
+    for (const auto& other : findAll<ui::hall::NPCSceneUnit>(scene->unitLayer())) {
+      if (other->textName()) plateX[other->npcData()->ID] = other->textName()->x();
+    }
+    const Point ground = scene->unitLayer()->localToGlobal({0, groundY});
+    tap(Point{kScreenWidth * across, ground.y});
+    for (int step = 0; step < 60; ++step) {
+      advance(0.2);
+      if (scene->playerRole()->moveMgr()->moveDirection() == MoveManager::MOVEDIRECTION_STOP) break;
+    }
+    advance(1);
+    const auto figure = refCast<HallSceneUnit>(scene->findUnit(scene->playerRole()));
+    ASSERT_TRUE(figure && figure->roleMC() && figure->unitTitle());
+    std::vector<Rect> parts{figure->roleMC()->globalBounds()};
+    if (figure->mountRoleMC()) parts.push_back(figure->mountRoleMC()->globalBounds());
+    const auto covers = [&](const Rect& at) {
+      return std::ranges::any_of(
+          parts, [&](const Rect& part) { return !part.intersection(at).isEmpty(); });
+    };
+    // Over a quarter of its length and half its height: a box that clips only a plate's end or
+    // edge, as a blade's or the antlers', leaves it read.
+    const auto hides = [&](const Rect& at) {
+      return std::ranges::any_of(parts, [&](const Rect& part) {
+        const Rect over = part.intersection(at);
+        return !over.isEmpty() && over.width >= at.width / 4 && over.height >= at.height / 2;
+      });
+    };
+    const Rect ownAt = figure->unitTitle()->globalBounds();
+    EXPECT_EQ(figure->unitTitle()->alpha(), 1) << "the name is read";
+    for (const auto& other : findAll<ui::hall::NPCSceneUnit>(scene->unitLayer())) {
+      const auto& plate = other->textName();
+      if (!plate || !plate->visible() || !plateX.contains(other->npcData()->ID)) continue;
+      SCOPED_TRACE(other->npcData()->Name);
+      const Rect at = plate->globalBounds();
+      const double scale = at.height / plate->boundsIn(*plate->parent()).height;
+      const Rect ownPlace{at.x + (plateX[other->npcData()->ID] - plate->x()) * scale,
+                          at.y + (kPlateAt - plate->y()) * scale, at.width, at.height};
+      if (!hides(ownPlace) || ownPlace.x < 0 || ownPlace.right() > kScreenWidth) continue;
+      ++hidden;
+      EXPECT_EQ(plate->alpha(), 1) << "the plate is read";
+      EXPECT_FALSE(covers(at)) << "out from under the player's own figure";
+      EXPECT_TRUE(at.intersection(ownAt).isEmpty()) << "clear of the name";
+      const double feet = other->localToGlobal({0, 0}).x;
+      EXPECT_TRUE(feet > at.x && feet < at.right()) << "still over its figure";
+      const auto tapped = scene->npcAt(scene->unitLayer()->globalToLocal(at.center()));
+      EXPECT_EQ(tapped ? tapped->ID : 0, other->npcData()->ID) << "a tap on it reaches it";
+    }
+    if (shown) picture(fmt::format("hall-ground-tap-{}-{}", shown, mount));
+  }
+  EXPECT_GT(hidden, 0) << "the figure stood over a plate";
+}
+
+// A walk to the ground ends where the player tapped, and the player's own figure, drawn over the
+// townsfolk, stood over Goldsmith Orla's plate, hiding it, after a tap at the screen's right edge
+// from Scout Corin.
+TEST_P(HallTour, APlateThatTheOwnFigureHidesAfterAGroundTapComesOutOnFoot) {
+  tapTheGroundByPlates(0);
+}
+
+TEST_P(HallTour, APlateThatTheOwnFigureHidesAfterAGroundTapComesOutOnTheStag) {
+  tapTheGroundByPlates(6);
+}
+
+}  // namespace pelor::test
