@@ -132,9 +132,15 @@ TEST_P(SweepPaneOnScreen, ItsFrameAndOkStayOnTheScreenWithoutADrag) {
   const Rect frame = pane->childAt(0)->globalBounds();
   EXPECT_GE(frame.y, 0);
   EXPECT_LE(frame.bottom(), screenHeight);
-  const Rect ok = findText(Lang::OK())->globalBounds();
-  EXPECT_GE(ok.y, frame.y);
-  EXPECT_LE(ok.bottom(), frame.bottom());
+  // The whole button, within the blocks' view: a button that the view cuts shows its label still.
+  const auto blocks = findAll<ScrollContainer>(pane).front();
+  const double viewTop = blocks->localToGlobal({0, 0}).y;
+  const double viewBottom = blocks->localToGlobal({0, blocks->height()}).y;
+  const auto buttons = findAll<GameButton>(pane);
+  ASSERT_EQ(buttons.size(), 1U);
+  const Rect ok = buttons.front()->globalBounds();
+  EXPECT_GE(ok.y, viewTop);
+  EXPECT_LE(ok.bottom(), viewBottom);
   // Where the screen has room, the pane keeps its full height.
   EXPECT_EQ(pane->height(), screenHeight < 500 ? 410 : OnHookPane::Height);
 }
