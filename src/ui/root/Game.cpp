@@ -38,6 +38,10 @@ constexpr double stillResolution = 0.5;
 /// How long a pop-up's overlay takes to fade in, as the pop-up stack has it. Until then its edges
 /// would show through softened, so the panes are drawn live.
 constexpr double overlayFadeSeconds = 0.2;
+/// A figure that changes under a standing still is taken into a new one after this while, once
+/// its label has heard the change and the pushes that come with it have come: a purchase brings
+/// gold and VIP at once, a fight's end silver, experience and stamina.
+constexpr double figureSettleSeconds = 0.1;
 
 }  // namespace
 
@@ -179,11 +183,19 @@ void Game::snapShot() {
 }
 
 void Game::retakeStill() {
-  if (stillImage_ || stillDue_) snapShot();
+  // A still that is yet to be taken shows the new figure anyway. One that stands stays until the
+  // new one replaces it: the panes shown live in between would stand out, sharper than the still
+  // and with the town's walkers jumping on, at every change of a figure.
+  if (!stillImage_ || stillDue_) return;
+  stillDue_ = juggler().delayCall({this, &Game::takeStill}, figureSettleSeconds);
 }
 
 void Game::takeStill() {
   stillDue_ = nullptr;
+  disposeAndReset(stillImage_);
+  disposeAndReset(stillTexture_);
+  scenePane_->setVisible(true);
+  windowsPane_->setVisible(true);
   const Size screen = designArea();
   stillTexture_ = make<RenderTexture>(screen.width, screen.height,
                                       Stage::current().pixelScale() * stillResolution);

@@ -58,7 +58,8 @@ class Game : public Sprite {
   void showNotesOverTheTownAlone();
   void takeStill();
   /// A figure of the panes has changed under a pop-up, such as the gold that a purchase made in
-  /// the VIP window brings: the still is taken again, so that it shows the new one.
+  /// the VIP window brings: the still is taken again, so that it shows the new one, and the old
+  /// one stands until then.
   void retakeStill();
   void dropStillImage();
 

@@ -309,7 +309,16 @@ TEST_F(GameTest, AFigureOfTheHeaderThatChangesUnderAPopUpHasTheStillTakenAgain) 
   advance(0.25);
   const auto before = game->stillImage();
   ASSERT_TRUE(before);
+  // The old still stands until the new one replaces it, through a burst of pushes too: the panes
+  // are not shown live in between.
   server.push().GoldUpdated(180, 0);
+  server.push().VipExpUpdated(1200);
+  for (int frame = 0; frame < 3; ++frame) {
+    advance(0.02);
+    EXPECT_EQ(game->stillImage(), before);
+    EXPECT_FALSE(game->scenePane()->visible());
+    EXPECT_FALSE(game->windowsPane()->visible());
+  }
   advance(0.25);
   EXPECT_TRUE(game->hasStillImage());
   EXPECT_NE(game->stillImage(), before);
