@@ -45,5 +45,26 @@ TEST(SampleWords, TheCardsButtonNamesTheWindowOfDesignationsAsItsTitleDoes) {
       << "the button \"" << button << "\" opens \"" << title << "\"";
 }
 
+/// The first whole number that a pattern captures in a sample file, or -1.
+int numberIn(const std::string& relative, const std::string& pattern) {
+  std::smatch found;
+  const std::string text = readSample(relative);
+  return std::regex_search(text, found, std::regex(pattern)) ? std::stoi(found[1].str()) : -1;
+}
+
+// The month card's gold comes a day at a time by its daily deed: the Buy gold window promised 100
+// gold a day, and the deed then gave 30.
+TEST(SampleWords, TheMonthCardPromisesTheGoldThatItsDailyDeedGives) {
+  const int reward = numberIn("sample/sheets/daily-quests.sheet",
+                              R"(\n *\d+ *\| *13 *\|(?:[^|\n]*\|){4} *(\d+) *\|)");
+  ASSERT_GT(reward, 0);
+  const int gold = numberIn("sample/sheets/daily-quests.sheet",
+                            "\\n *" + std::to_string(reward) + R"( *\| *2 *\| *0 *\| *(\d+))");
+  ASSERT_GT(gold, 0);
+  const std::string promise = textOf("recharge.txt", "MonthCardDesc");
+  EXPECT_EQ(promise.rfind(std::to_string(gold) + " gold a day", 0), 0u)
+      << "the card promises \"" << promise << "\", its deed gives " << gold << " gold";
+}
+
 }  // namespace
 }  // namespace pelor::content
