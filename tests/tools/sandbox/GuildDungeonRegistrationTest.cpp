@@ -9,6 +9,7 @@
 #include "tests/tools/sandbox/GuildDungeonTest.h"
 #include "tools/sandbox/game/features/Guild.h"
 #include "tools/sandbox/game/features/GuildDungeon.h"
+#include "tools/sandbox/game/features/Town.h"
 
 namespace pelor::sandbox {
 namespace {
@@ -78,12 +79,16 @@ TEST_F(GuildDungeonTest, ATownspersonServesInOneDungeonOfAnEvent) {
   const auto member = [&](EntityId id) { return memberOf(guild(), id); };
   EXPECT_GE(member(archives[0])->Level, 20) << "the archive's heroes are of level 20 or more";
 
-  // Until none is left to register: each of the others serves once.
+  // Until none is left to register: each of the others serves once, but for those whom the guild
+  // lists as away (S2.Mirelle, last seen five hours ago, had signed up).
   while (townspersonRegisters(*visit, guild(), inArchive)) {
   }
   std::set<std::uint64_t> serving;
   for (const auto& run : {inVault, inArchive}) {
-    for (const EntityId id : members(run)) EXPECT_TRUE(serving.insert(id.value()).second);
+    for (const EntityId id : members(run)) {
+      EXPECT_TRUE(serving.insert(id.value()).second);
+      EXPECT_EQ(townsfolkAway(id), 0) << member(id)->Name;
+    }
   }
   EXPECT_GT(serving.size(), 3u);
 }

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <ranges>
 #include <set>
@@ -35,6 +36,7 @@
 #include "tools/sandbox/game/features/Fights.h"
 #include "tools/sandbox/game/features/Guild.h"
 #include "tools/sandbox/game/features/Mines.h"
+#include "tools/sandbox/game/features/MinesField.h"
 
 namespace pelor::sandbox {
 namespace {
@@ -267,9 +269,9 @@ TEST_F(SampleWorldTest, TheTownsfolksBandsAtTheMinesAreOfTheLevelThatEachMineAsk
 }
 
 // The guild lists a townsperson away as long as the town says, Bryn for three days. So none who
-// is away holds or robs a mine claimed within the hours past, nor takes the player's mine, robs it
-// or challenges the player's defence meanwhile: Bryn took the veteran's mine minutes after the
-// guild had shown him last seen three days ago.
+// is away holds or robs a mine claimed within the hours past, nor takes the player's mine, robs it,
+// challenges the player's defence or opens a guild's cake meanwhile: Bryn took the veteran's mine
+// minutes after the guild had shown him last seen three days ago.
 TEST_F(SampleWorldTest, TheTownsfolkWhomTheGuildListsAsAwayTakeNoPartInTheWorldMeanwhile) {
   SandboxClient client;
   client.visit->serverId = World::veteranServer;
@@ -312,7 +314,53 @@ TEST_F(SampleWorldTest, TheTownsfolkWhomTheGuildListsAsAwayTakeNoPartInTheWorldM
   for (int turn = 0; turn < 8; ++turn) townsfolkChallenge(*client.visit);
   for (const auto& line : client.visit->character->arena.messages)
     acting(line->PlayerId, line->Name);
+  // Nor opens a guild's cake: the Fen Wolves' falls to one of theirs in the game, not S2.Corwen.
+  for (const GuildHall& guild : guildsOf(client.world, World::veteranServer).guilds) {
+    const auto opener = townspersonInTheGame(client.world, guild);
+    ASSERT_TRUE(opener) << guild.name;
+    acting(opener->Id, opener->Name);
+  }
   EXPECT_GT(actors.size(), 5u);
+}
+
+// A world kept from before may still hold claims of those whom the guild lists as away, which
+// renewed themselves as every townsperson's claim does: Bryn, last seen three days ago, would
+// hold such a mine for good. As the claim runs out, one in the game takes the mine up.
+TEST_F(SampleWorldTest, AClaimThatAKeptWorldHoldsForOneAwayPassesAtItsEndToOneInTheGame) {
+  SandboxClient client;
+  client.visit->serverId = World::veteranServer;
+  client.visit->character = client.world.find(World::veteranServer, "veteran");
+  const auto folk = cityPlayers(World::veteranServer);
+  const auto bryn = std::ranges::find_if(folk, [](const auto& f) { return f->Name == "Bryn"; });
+  ASSERT_NE(bryn, folk.end());
+  ASSERT_GT(townsfolkAway((*bryn)->Id).value_or(0), 0);
+  std::set<int> kept;
+  for (const auto& mine : mineField(*client.visit).mines) {
+    if (mine->State == 0 || !townsfolkAway(mine->OccupationPlayer->PlayerInfo->Id)) continue;
+    mine->OccupationPlayer->PlayerInfo = mines::idOf(**bryn);
+    kept.insert(mine->ID.value());
+  }
+  ASSERT_GT(kept.size(), 2u);
+  client.world.advance(std::int64_t{4 * 3600 + 1} * 1000);
+  std::set<int> seen;
+  for (int area = 1; area <= 3; ++area) {
+    for (int page = 0; page < 3; ++page) {
+      client.rpc->GetMineralInfoByIndex(area, page)
+          .callback(client.owner, [&](int, const RecordList<MineralResDB>& mines) {
+            for (const auto& mine : mines) {
+              const int id = mine->ID;
+              if (!kept.contains(id)) continue;
+              seen.insert(id);
+              EXPECT_EQ(mine->State, 1) << id;
+              const auto& holder = *mine->OccupationPlayer->PlayerInfo;
+              EXPECT_EQ(townsfolkAway(holder.Id), 0) << id << " " << holder.Name;
+              EXPECT_GT(mine->OccupationPlayer->EndTime, client.world.now()) << id;
+            }
+          });
+      client.flush();
+    }
+  }
+  EXPECT_EQ(seen, kept);
 }
 
 }  // namespace

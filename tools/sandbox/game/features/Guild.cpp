@@ -237,12 +237,11 @@ void townsfolkApply(GameServer& server) {
 void townsfolkOpenCake(GameServer& server) {
   Visit& visit = enteredLast(server);
   GuildHall& guild = guildOfLast(server);
-  const auto opener = std::ranges::find_if(
-      guild.members, [&](const auto& m) { return !characterOf(server.world, m->Id); });
-  if (opener == guild.members.end()) throw Error("the guild has no other member");
+  const auto opener = townspersonInTheGame(server.world, guild);
+  if (!opener) throw Error("the guild has no other member in the game");
   if (guild.cakeEnd > server.world.now()) throw Error("the cake is open");
   guild.cakeEnd = server.world.now() + cakeSeconds;
-  guild.cakeOpener = CombinedName::getPlayerName((*opener)->Id, (*opener)->Name);
+  guild.cakeOpener = CombinedName::getPlayerName(opener->Id, opener->Name);
   for (Visit* member : onlineMembers(visit, guild))
     member->push().OpenSupplyCake(2, guild.cakeEnd, guild.cakeOpener);
 }
@@ -296,6 +295,13 @@ GuildHall* guildOf(Visit& visit) {
 
 Ref<GuildMemberDB> memberOf(const GuildHall& guild, EntityId id) {
   const auto found = std::ranges::find(guild.members, id, &GuildMemberDB::Id);
+  return found == guild.members.end() ? nullptr : *found;
+}
+
+Ref<GuildMemberDB> townspersonInTheGame(World& world, const GuildHall& guild) {
+  const auto found = std::ranges::find_if(guild.members, [&](const auto& member) {
+    return !characterOf(world, member->Id) && townsfolkAway(member->Id).value_or(0) == 0;
+  });
   return found == guild.members.end() ? nullptr : *found;
 }
 

@@ -74,6 +74,8 @@ Ref<Character> characterOf(World& world, EntityId id);
 Ref<GuildMemberDB> memberOf(const GuildHall& guild, EntityId id);
 /// The connected clients of the guild's players, the one of `visit` among them.
 std::vector<Visit*> onlineMembers(Visit& visit, const GuildHall& guild);
+/// The first member whom no player plays and whom the guild does not list as away; null if none.
+Ref<GuildMemberDB> townspersonInTheGame(World& world, const GuildHall& guild);
 /// The members as a reply carries them: players' levels and online state brought up to date.
 RecordList<GuildMemberDB> sentMembers(Visit& visit, GuildHall& guild);
 /// Makes a player a member at that position, and tells the client if it is connected.

@@ -14,6 +14,7 @@
 #include "tools/sandbox/game/World.h"
 #include "tools/sandbox/game/features/Fights.h"
 #include "tools/sandbox/game/features/Guild.h"
+#include "tools/sandbox/game/features/Town.h"
 
 namespace pelor::sandbox {
 namespace {
@@ -338,9 +339,10 @@ bool townspersonRegisters(Visit& visit, GuildHall& guild, GuildDungeonRun& run) 
     return std::ranges::any_of(
         runs, [&](GuildDungeonRun* other) { return teamOf(*other, member) != other->teams.end(); });
   };
+  // Only one in the game signs up, not one whom the guild lists as away.
   for (const auto& member : guild.members) {
-    if (characterOf(visit.world, member->Id) || member->Level < sheet->NeedRoleLevel ||
-        serves(member->Id))
+    if (characterOf(visit.world, member->Id) || townsfolkAway(member->Id).value_or(0) > 0 ||
+        member->Level < sheet->NeedRoleLevel || serves(member->Id))
       continue;
     run.teams.push_back({.member = member->Id, .roles = townsTeam});
     tellTeams(visit, guild, run);

@@ -31,7 +31,8 @@ struct Townsfolk {
   int vipLevel;
   int mountLevel;
   /// Seconds since the townsperson last played; 0 while online. Only those online stroll about
-  /// the town, hold or rob mines and challenge players; the guild lists the others as away as long.
+  /// the town, hold or rob mines, challenge players, sign up for guild dungeons and open guild
+  /// cakes; the guild lists the others as away as long.
   int away = 0;
 };
 
