@@ -390,6 +390,92 @@ TEST_P(HallTour, WalkersStepAsideWhereThePlayerComesToThem) {
   for (const auto& h : hidden) ADD_FAILURE() << h;
 }
 
+// Where a walk would end on letters, the walker stops at the nearest spot beside them, on the edge
+// of what is kept clear: over a few minutes of strolling only a few stops land near an edge, so a
+// box kept a few units short of what is drawn goes unseen (Pumpkin Wife Hollis's figure below its
+// middle). Before every townsperson of each city, at a grid of the ends its strolls take, and
+// before one who bears no plate at every second unit of depth where walkers are placed or stroll,
+// one walker of each look and mount is set down at the stop chosen there: none hides a plate's
+// letters, a sign, or the head and body of one who bears no plate, and the name of none on foot
+// lies across the face of the townsperson it stands before.
+TEST_P(HallTour, EveryStopBeforeATownspersonLeavesItsLettersInSight) {
+  enter();
+  Global::sceneMgr.set(make<SceneManager>());
+  Common::seedRandom(3);
+  for (const int city : {SceneManager::kMainCity, SceneManager::kOtherCity}) {
+    SCOPED_TRACE(city);
+    // The town asks for its players again once the list it keeps is old.
+    advance(31);
+    director()->setHallPlayerPos(Point{60, 300});
+    enterCity(city);
+    answerCityPlayers(30, {0, 2, 6, 10, 12, 13, 15, 11, 9, 14});
+    advance(1);
+    const auto scene = director()->combatScene();
+    const auto hall = dynamic_cast<ui::hall::HallScene*>(scene.get());
+    ASSERT_TRUE(hall && hall->bots());
+    // The walkers stand where they are set down.
+    hall->bots()->pause();
+    const auto& controller = hall->bots()->controller();
+    const auto letters = lettersShown(scene);
+    ASSERT_GT(letters.size(), 8u);
+    std::map<std::pair<int, int>, Ref<HallSceneUnit>> probes;
+    for (const auto& walker : findAll<HallSceneUnit>(scene->unitLayer())) {
+      const auto& unit = walker->unitData();
+      if (unit && unit != scene->playerRole())
+        probes.try_emplace({unit->mountLevel(), unit->shape}, walker);
+    }
+    ASSERT_GE(probes.size(), 10u);
+    // What each walker hid, the first time, and how often.
+    std::map<std::string, std::pair<std::string, int>> hidden;
+    for (const auto npc : SheetNPCData::getDatas()) {
+      if (npc->SceneId != city) continue;
+      std::vector<Point> ends;
+      for (const double dx : {-50.0, -25.0, 0.0, 25.0, 49.0}) {
+        for (const double dy : {15.0, 25.0, 35.0, 45.0, 54.0}) ends.push_back({dx, dy});
+      }
+      // One who bears no plate is found by its figure, which the walkers placed about the town
+      // or on their free walks may stand before as well: at every step of depth, down to where
+      // they are placed and its strolls end.
+      if (npc->Type != 2 && npc->Type != 5 && npc->Type != kGate) {
+        const double deepest = std::max(npc->PosY + 55.0, 300.0);
+        for (double dx = -30; dx <= 30; dx += 10) {
+          for (double y = npc->PosY + 2; y < deepest; y += 2) ends.push_back({dx, y - npc->PosY});
+        }
+      }
+      for (const Point d : ends) {
+        const Point end{npc->PosX + d.x, npc->PosY + d.y};
+        for (const auto& [kind, walker] : probes) {
+          const auto& unit = walker->unitData();
+          const Point feet =
+              controller->standingSpot(end, *unit, ui::hall::MovearoundController::kWalksRight);
+          unit->moveMgr()->Teleport(feet);
+          advance(0);
+          std::vector<Rect> figure;
+          for (const auto& part :
+               {walker->roleMC(), walker->mountRoleMC(), walker->mountOverlay()}) {
+            if (part) figure.push_back(part->boundsIn(*scene->unitLayer()));
+          }
+          ASSERT_TRUE(walker->unitTitle());
+          const Rect walkersName = walker->unitTitle()->boundsIn(*scene->unitLayer());
+          for (const auto& [name, at, faceOver] : letters) {
+            const auto over = [&](const Rect& part) { return !part.intersection(at).isEmpty(); };
+            if (faceOver ? !HallSceneUnit::isMounted(unit->mountLevel()) && feet.y > *faceOver &&
+                               over(walkersName)
+                         : std::ranges::any_of(figure, over)) {
+              auto& [first, times] =
+                  hidden[fmt::format("{} by a walker of mount level {}", name, unit->mountLevel())];
+              if (times++ == 0) first = fmt::format("at ({:.0f}, {:.0f})", feet.x, feet.y);
+            }
+          }
+        }
+      }
+    }
+    for (const auto& [what, seen] : hidden) {
+      ADD_FAILURE() << what << " " << seen.first << ", " << seen.second << " times";
+    }
+  }
+}
+
 // A walker that would hide a plate where its walk ends stands at the nearest spot beside it
 // instead. That spot is on the edge of what the plates keep clear, and the same for many walks:
 // of the riders sent before Steward Pell half stood on one spot, of those sent to Hourglass Keeper
