@@ -10,6 +10,7 @@
 #include "tests/support/runtime/TestRuntime.h"
 #include "tests/tools/sandbox/SandboxClient.h"
 #include "tools/sandbox/game/features/Guild.h"
+#include "tools/sandbox/game/features/Town.h"
 
 namespace pelor::sandbox {
 namespace {
@@ -191,6 +192,13 @@ TEST_F(EventsTest, TheGuildsRechargeCountsWhatItsRankingListsWithThePlayersOwnLe
   auto ranked = ranking();
   ASSERT_GT(ranked.size(), 1U);
   EXPECT_EQ(count(), sum(ranked));
+  // The quest began seconds ago: none whom the guild lists as away has recharged for it
+  // (S2.Mirelle, last seen five hours ago, had).
+  for (const auto& row : ranked) {
+    if (row->RechargeValue > 0) {
+      EXPECT_EQ(townsfolkAway(row->Id).value_or(0), 0) << row->Name;
+    }
+  }
   EXPECT_LT(count(), target) << "the townsfolk alone do not reach the target";
   EXPECT_EQ(claim(guildQuest), "-1 0");
 

@@ -20,6 +20,7 @@
 #include "tools/sandbox/game/Visit.h"
 #include "tools/sandbox/game/features/Guild.h"
 #include "tools/sandbox/game/features/Mail.h"
+#include "tools/sandbox/game/features/Town.h"
 
 namespace pelor::sandbox {
 namespace {
@@ -36,7 +37,8 @@ constexpr int sampleDiscount = 80;
 /// the other four; and the first three days of an operator's run, which shows it at once.
 constexpr int saleSeconds = 3 * 86400;
 /// The gold that the other members of a guild have recharged for a quest, by their place among
-/// the members that are no player; those further down have recharged nothing. Together they stay
+/// the members that are no player and are in the game; those further down, and those whom the
+/// guild lists as away, have recharged nothing. Together they stay
 /// well under the sample world's target, so that the guild's quest waits for the players' gold.
 constexpr int townsfolkRecharges[] = {50, 30, 20, 10, 10};
 /// The quests with a deadline of the sample run, of the quest sheet: a level to pass and the
@@ -103,7 +105,8 @@ std::vector<std::pair<Ref<GuildMemberDB>, int>> guildRecharges(World& world, con
       const auto counts = run.counts.find(member->Id);
       if (counts != run.counts.end() && counts->second.contains(questId))
         value = std::max(counts->second.at(questId), 0);
-    } else if (townsperson < std::size(townsfolkRecharges)) {
+    } else if (townsfolkAway(member->Id).value_or(0) == 0 &&
+               townsperson < std::size(townsfolkRecharges)) {
       value = townsfolkRecharges[townsperson++];
     }
     recharges.emplace_back(member, value);
