@@ -324,6 +324,15 @@ TEST_F(GameTest, AFigureOfTheHeaderThatChangesUnderAPopUpHasTheStillTakenAgain) 
   EXPECT_NE(game->stillImage(), before);
   EXPECT_FALSE(game->scenePane()->visible());
 
+  // Pushes that keep coming a twentieth of a second apart put the new still off no longer than
+  // one alone: it is taken while they still come.
+  const auto streamed = game->stillImage();
+  for (int push = 1; push <= 6; ++push) {
+    server.push().MoneyUpdated(1000 * push, 0);
+    advance(0.05);
+  }
+  EXPECT_NE(game->stillImage(), streamed);
+
   // Without a pop-up no still is taken for it.
   windows()->removePopUp(popUp, true);
   server.push().GoldUpdated(360, 0);
