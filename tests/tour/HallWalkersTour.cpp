@@ -38,6 +38,12 @@ struct Shown {
   std::optional<double> faceOver = std::nullopt;
 };
 
+/// Whether the name of a walker stopped before a townsperson keeps off its face: in Brightwater
+/// always, in the harbour, where all stand at one size, on foot.
+bool facesKept(int city, const UnitData& walker) {
+  return city == SceneManager::kMainCity || !HallSceneUnit::isMounted(walker.mountLevel());
+}
+
 bool bearsAPlate(const ui::hall::NPCSceneUnit& npc) {
   return npc.npcData()->Type == 2 || npc.npcData()->Type == 5;
 }
@@ -139,11 +145,10 @@ TEST_P(HallTour, NoWalkerStandsOverAPlateOrASign) {
         const Rect walkersName = walker->unitTitle()->boundsIn(*scene->unitLayer());
         for (const auto& [name, at, faceOver] : letters) {
           const auto over = [&](const Rect& part) { return !part.intersection(at).isEmpty(); };
-          // A face, from the name of one on foot stopped before the townsperson: its figure stands
-          // before the townsperson's body. A rider's name stands higher, and before a row of
-          // townsfolk it may find no stop that leaves both its figure off the plates and the faces.
-          if (faceOver ? !HallSceneUnit::isMounted(unit->mountLevel()) && feet.y > *faceOver &&
-                             over(walkersName)
+          // A face, from the name of one stopped before the townsperson: its figure stands before
+          // the townsperson's body. Before the harbour's row of townsfolk a rider may find no stop
+          // that leaves both its figure off the plates and its name off the faces.
+          if (faceOver ? facesKept(city, *unit) && feet.y > *faceOver && over(walkersName)
                        : std::ranges::any_of(figure, over)) {
             hidden.push_back(
                 fmt::format("{} by a walker of mount level {} at ({:.0f}, {:.0f}) after {} s", name,
@@ -459,8 +464,7 @@ TEST_P(HallTour, EveryStopBeforeATownspersonLeavesItsLettersInSight) {
           const Rect walkersName = walker->unitTitle()->boundsIn(*scene->unitLayer());
           for (const auto& [name, at, faceOver] : letters) {
             const auto over = [&](const Rect& part) { return !part.intersection(at).isEmpty(); };
-            if (faceOver ? !HallSceneUnit::isMounted(unit->mountLevel()) && feet.y > *faceOver &&
-                               over(walkersName)
+            if (faceOver ? facesKept(city, *unit) && feet.y > *faceOver && over(walkersName)
                          : std::ranges::any_of(figure, over)) {
               auto& [first, times] =
                   hidden[fmt::format("{} by a walker of mount level {}", name, unit->mountLevel())];
