@@ -1,5 +1,6 @@
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <fmt/core.h>
@@ -106,6 +107,16 @@ void HallTour::tapTheGroundByPlates(int mount) {
     };
     const Rect ownAt = figure->unitTitle()->globalBounds();
     EXPECT_EQ(figure->unitTitle()->alpha(), 1) << "the name is read";
+    // Over the head of a townsperson who bears no plate, as the Mystic Trader's beside the
+    // goldsmith, a plate reads as that one's: from the top of the hood to a plate's height over it.
+    std::vector<std::pair<std::string, Rect>> bareHeads;
+    for (const auto& other : findAll<ui::hall::NPCSceneUnit>(scene->unitLayer())) {
+      if ((other->textName() && other->textName()->visible()) || !other->roleMC()) continue;
+      const Rect drawn = other->roleMC()->globalBounds();
+      const double scale = drawn.height / other->roleMC()->boundsIn(*other).height;
+      bareHeads.emplace_back(other->npcData()->Name,
+                             Rect{drawn.x, drawn.y - 50 * scale, drawn.width, 80 * scale});
+    }
     for (const auto& other : findAll<ui::hall::NPCSceneUnit>(scene->unitLayer())) {
       const auto& plate = other->textName();
       if (!plate || !plate->visible() || !plateX.contains(other->npcData()->ID)) continue;
@@ -119,6 +130,9 @@ void HallTour::tapTheGroundByPlates(int mount) {
       EXPECT_EQ(plate->alpha(), 1) << "the plate is read";
       EXPECT_FALSE(covers(at)) << "out from under the player's own figure";
       EXPECT_TRUE(at.intersection(ownAt).isEmpty()) << "clear of the name";
+      for (const auto& [bare, head] : bareHeads) {
+        EXPECT_TRUE(at.intersection(head).isEmpty()) << "over the head of " << bare;
+      }
       const double feet = other->localToGlobal({0, 0}).x;
       EXPECT_TRUE(feet > at.x && feet < at.right()) << "still over its figure";
       const auto tapped = scene->npcAt(scene->unitLayer()->globalToLocal(at.center()));

@@ -36,6 +36,11 @@ using labels::withRoom;
 /// frame.
 constexpr int kReturnFrames = 6;
 
+/// How deep under the top of a townsperson's figure its head reaches, hat or hood and face.
+constexpr double kHeadDepth = 60;
+/// How high over it a plate still reads as that townsperson's.
+constexpr double kOverHead = 70;
+
 /// The bounds of each part of `object` that is drawn and shown; a part drawn clear, such as a tap
 /// area, is left out, so that a name beside what is seen keeps its place. So are the chat lines,
 /// which run over the town at its foot as the names do, so that the player who walks along the
@@ -235,8 +240,20 @@ void keepLabelsClear(const Sprite& scene, const Rect& view, const Sprite& overla
       }
     }
     // A plate that the figure, standing, hides comes out from under it, clear of the name, and
-    // of the title unless the title gives way to it.
-    if (labels::clearOfOwnFigure(scene, view, takenOrMarked, plates, stands, own->boundsIn(scene),
+    // of the title unless the title gives way to it; and off the head of a townsperson who bears
+    // no plate, over which it read as that one's, as Goldsmith Orla's over the Mystic Trader's.
+    std::vector<Rect> offFigure = takenOrMarked;
+    for (const auto& figure : figures.children()) {
+      const auto npc = refCast<NPCSceneUnit>(figure);
+      if (!npc || !npc->visible() || !npc->roleMC() || npc->roleMC()->alpha() <= 0 ||
+          (npc->textName() && npc->textName()->visible()))
+        continue;
+      const Rect drawn = npc->roleMC()->boundsIn(scene);
+      if (!drawn.isEmpty())
+        offFigure.push_back(Rect{drawn.x, drawn.y - kOverHead, drawn.width,
+                                 kOverHead + std::min(drawn.height, kHeadDepth)});
+    }
+    if (labels::clearOfOwnFigure(scene, view, offFigure, plates, stands, own->boundsIn(scene),
                                  titlePlaced ? ownTitle->boundsIn(scene) : Rect{}, madeRoom,
                                  returns))
       titlePlaced = false;
