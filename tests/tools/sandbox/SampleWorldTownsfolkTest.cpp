@@ -363,5 +363,42 @@ TEST_F(SampleWorldTest, AClaimThatAKeptWorldHoldsForOneAwayPassesAtItsEndToOneIn
   EXPECT_EQ(seen, kept);
 }
 
+// A band of the player's that such a holder caught serves out its hour under the one who caught
+// it: the mine passes only once the band is free.
+TEST_F(SampleWorldTest,
+       AKeptClaimOfOneAwayWaitsForThePlayersBandToServeOutAndPassesToNoneWhoRobsIt) {
+  SandboxClient client;
+  client.visit->serverId = World::veteranServer;
+  client.visit->character = client.world.find(World::veteranServer, "veteran");
+  const auto folk = cityPlayers(World::veteranServer);
+  const auto bryn = std::ranges::find_if(folk, [](const auto& f) { return f->Name == "Bryn"; });
+  ASSERT_NE(bryn, folk.end());
+  const auto& held = mineField(*client.visit).mines;
+  const auto mine = std::ranges::find_if(held, [](const auto& m) {
+    return m->State != 0 && townsfolkAway(m->OccupationPlayer->PlayerInfo->Id).has_value();
+  });
+  ASSERT_NE(mine, held.end());
+  const int now = client.world.now();
+  (*mine)->OccupationPlayer->PlayerInfo = mines::idOf(**bryn);
+  (*mine)->OccupationPlayer->EndTime = now + 600;
+  const auto band = mines::raidBy(mines::idOf(client.visit->player()), {}, now + 1800);
+  band->Symbol = true;
+  (*mine)->SlavePlayer.push_back(band);
+  client.world.advance(std::int64_t{900} * 1000);
+  mineField(*client.visit);
+  EXPECT_EQ((*mine)->OccupationPlayer->PlayerInfo->Name, "Bryn") << "while the band serves";
+  EXPECT_TRUE(mines::slaveOf(**mine, client.visit->player().entityId));
+  // Then it passes, though not to the townsperson who robs it just then.
+  const auto raider = mines::townspersonFor(townsfolkOnline(World::veteranServer),
+                                            static_cast<std::size_t>((*mine)->ID.value()), **mine);
+  ASSERT_TRUE(raider);
+  (*mine)->StealPlayer = mines::raidBy(mines::idOf(*raider), {}, now + 600 + 4 * 3600 + 1200);
+  client.world.advance(std::int64_t{4 * 3600} * 1000);
+  mineField(*client.visit);
+  const auto& holder = *(*mine)->OccupationPlayer->PlayerInfo;
+  EXPECT_EQ(townsfolkAway(holder.Id), 0) << "once it is free";
+  EXPECT_NE(holder.Name, raider->Name) << "robs its own mine";
+}
+
 }  // namespace
 }  // namespace pelor::sandbox

@@ -300,17 +300,7 @@ bool follow(Visit& visit, MineField& field, MineralResDB& mine, int now) {
       occupier->StartTime = occupier->EndTime;
       occupier->EndTime += occupationTime;
     }
-    // One whom the guild lists as away makes no new claim, as in a world kept from before such a
-    // townsperson stayed away: one in the game takes the mine up.
-    if (townsfolkAway(occupier->PlayerInfo->Id).value_or(0) > 0) {
-      if (const auto folk = townspersonFor(townsfolkOnline(visit.serverId),
-                                           static_cast<std::size_t>(mine.ID.value()), mine)) {
-        MineTeam team = townsfolkTeam(folk->Level, mine);
-        occupier->PlayerInfo = idOf(*folk);
-        occupier->CombatPower = team.power;
-        occupier->RoleInfo = std::move(team.heroes);
-      }
-    }
+    passKeptClaim(visit, mine);
     mine.StealTimes = mine.StealRes = mine.GainRes = 0;
     return true;
   }

@@ -52,6 +52,9 @@ Ref<CityPlayerDB> townspersonFor(const RecordList<CityPlayerDB>& townsfolk, std:
 Ref<StealPlayerMineralInfoDB> raidBy(Ref<PlayerIdDB> who, MineTeam team, int endTime);
 /// Begins an occupation of four hours at `start`, without thief and slaves.
 void occupy(MineralResDB& mine, Ref<PlayerIdDB> who, MineTeam team, int start);
+/// A claim that a world kept from before renewed for one whom the guild lists as away passes to a
+/// townsperson in the game who is not robbing the mine, once no band of a player's serves there.
+void passKeptClaim(Visit& visit, MineralResDB& mine);
 /// Leaves the mine to nobody.
 void release(MineralResDB& mine);
 /// What the mine yields in an hour: gold in the gold area, silver elsewhere.

@@ -1,9 +1,14 @@
+#include <algorithm>
+#include <cstddef>
+#include <utility>
+
 #include "engine/base/Error.h"
 #include "game/records/CityPlayerDB.h"
 #include "game/records/PlayerIdDB.h"
 #include "game/records/PlayerMineralInfoDB.h"
 #include "game/records/StealPlayerMineralInfoDB.h"
 #include "tools/sandbox/game/GameServer.h"
+#include "tools/sandbox/game/features/Guild.h"
 #include "tools/sandbox/game/features/MinesField.h"
 
 namespace pelor::sandbox {
@@ -80,6 +85,27 @@ bool townsfolkTakeMine(Visit& visit) {
   occupy(*mine, takerId, townsfolkTeam(taker->Level, *mine), visit.world.now());
   tell(visit, field, mine);
   return true;
+}
+
+void mines::passKeptClaim(Visit& visit, MineralResDB& mine) {
+  const auto& occupier = mine.OccupationPlayer;
+  if (townsfolkAway(occupier->PlayerInfo->Id).value_or(0) == 0) return;
+  // The band that the holder caught serves out its hour under the one who caught it.
+  if (std::ranges::any_of(mine.SlavePlayer, [&](const auto& slave) {
+        return slave && characterOf(visit.world, slave->PlayerInfo->Id);
+      }))
+    return;
+  auto online = townsfolkOnline(visit.serverId);
+  if (!isEmpty(mine.StealPlayer)) {
+    std::erase_if(online,
+                  [&](const auto& folk) { return folk->Id == mine.StealPlayer->PlayerInfo->Id; });
+  }
+  const auto folk = townspersonFor(online, static_cast<std::size_t>(mine.ID.value()), mine);
+  if (!folk) return;
+  MineTeam team = townsfolkTeam(folk->Level, mine);
+  occupier->PlayerInfo = idOf(*folk);
+  occupier->CombatPower = team.power;
+  occupier->RoleInfo = std::move(team.heroes);
 }
 
 void controlMines(GameServer& server) {
