@@ -401,8 +401,8 @@ TEST_P(HallTour, WalkersStepAsideWhereThePlayerComesToThem) {
 // middle). Before every townsperson of each city, at a grid of the ends its strolls take, and
 // before one who bears no plate at every second unit of depth where walkers are placed or stroll,
 // one walker of each look and mount is set down at the stop chosen there: none hides a plate's
-// letters, a sign, or the head and body of one who bears no plate, and the name of none on foot
-// lies across the face of the townsperson it stands before.
+// letters, a sign, or the head and body of one who bears no plate, and the name of none lies
+// across the face of the townsperson it stands before, but a rider's before the harbour's row.
 TEST_P(HallTour, EveryStopBeforeATownspersonLeavesItsLettersInSight) {
   enter();
   Global::sceneMgr.set(make<SceneManager>());
