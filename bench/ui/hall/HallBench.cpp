@@ -13,6 +13,7 @@
 #include "tests/support/ui/TestUi.h"
 #include "ui/hall/HallScene.h"
 #include "ui/hall/NPCSceneUnit.h"
+#include "ui/hall/OwnNamePlace.h"
 #include "ui/hall/bots/BotManager.h"
 #include "ui/hall/overlay/HallUI.h"
 #include "ui/scene/base/CommonSceneUI.h"
@@ -154,6 +155,53 @@ void hallWithOwnNameUnderAPlate(benchmark::State& state) {
   leaveTheHall();
 }
 BENCHMARK(hallWithOwnNameUnderAPlate)->Iterations(600)->Unit(benchmark::kMillisecond);
+
+/// Whether the player's own figure, standing, hides a townsperson's plate as the labels reckon it:
+/// over a quarter of its length and half its height.
+bool hidesAPlate(const ui::hall::HallScene& scene, const HallSceneUnit& own) {
+  const auto figure = ui::hall::labels::ownFigureOf(scene, &own);
+  if (!figure.standing) return false;
+  for (const auto& npc : findAll<ui::hall::NPCSceneUnit>(scene.unitLayer())) {
+    const auto plate = npc->textName();
+    if (!plate || !plate->visible()) continue;
+    const Rect at = plate->boundsIn(scene);
+    for (const Rect& part : {figure.rider, figure.mount}) {
+      const Rect over = part.intersection(at);
+      if (!over.isEmpty() && over.width >= at.width / 4 && over.height >= at.height / 2)
+        return true;
+    }
+  }
+  return false;
+}
+
+/// The same frame, the player on the tallest mount with a title standing still among the crowded
+/// plates of the town's east end, over plates that find no place out from under the figure, where
+/// each would try every place along its line and up over the figure at every frame. Targets: 1.5
+/// ms, and `plate_hidden` 1, so that the figure is that of a plate with no place.
+void hallWithOwnFigureOverAPlateWithNoPlace(benchmark::State& state) {
+  TestUi ui;
+  auto player = TestModel::newPlayer();
+  player->MountLevel = 5;
+  player->DesignationId = 1;
+  // Between the Guild Herald and Scribe Wendel, over both their plates.
+  const auto scene = enterWithWanderers(ui, player, Point{2230, 230});
+  const auto own = refCast<HallSceneUnit>(scene->findUnit(scene->playerRole()));
+  if (!own) {
+    leaveTheHall();
+    return state.SkipWithError("no own figure");
+  }
+  for (auto _ : state) {
+    ui.stage.advanceFrames();
+    ui.stage->render();
+  }
+  bench::describe(state,
+                  "a frame of the hall with 30 players about, the own figure at rest over a plate "
+                  "with no place out from under it, own CPU",
+                  {"cpu_ms <= 1.5", "plate_hidden >= 1"});
+  state.counters["plate_hidden"] = hidesAPlate(*scene, *own) ? 1 : 0;
+  leaveTheHall();
+}
+BENCHMARK(hallWithOwnFigureOverAPlateWithNoPlace)->Iterations(600)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace pelor::test
