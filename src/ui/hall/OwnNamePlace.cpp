@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
+#include <vector>
 
 #include "assets/res/fle/MovieClip.h"
 #include "engine/display/Sprite.h"
@@ -455,6 +457,8 @@ bool clearOfOwnFigure(const Sprite& scene, const Rect& view, const std::vector<R
                       const std::unordered_set<const DisplayObject*>& moved, LabelReturns& state) {
   std::unordered_map<const DisplayObject*, std::pair<double, double>> kept;
   std::swap(kept, state.offOwnFigure);
+  std::unordered_map<const DisplayObject*, LabelReturns::OffOwnFigureSearch> searched;
+  std::swap(searched, state.offOwnFigureSearch);
   bool titleGivesWay = false;
   if (!figure.standing) return titleGivesWay;
   std::vector<Rect> parts;
@@ -494,6 +498,31 @@ bool clearOfOwnFigure(const Sprite& scene, const Rect& view, const std::vector<R
       }
       return true;
     };
+    // What the way out is worked out from, but what sways as the figures stand, which moves a
+    // place by a unit or so and opens none that serves for long: the player's own figure's and
+    // the townsfolk's boxes, and what stands over the town, with the marks over their heads.
+    // Where the player's figure stands, the screen, the name and the title and every plate where
+    // it stands now stay the same, a plate that found no place at the frame before stays without
+    // a search, and one for which the title gave way keeps the place it found while that serves
+    // without first searching again over the title: a figure at rest searches once, and not at
+    // every frame as it sways.
+    std::vector<double> inputs{figure.feet.x, figure.feet.y, feet, overTitle ? 1.0 : 0.0};
+    const auto add = [&](const Rect& r) {
+      inputs.insert(inputs.end(), {r.x, r.y, r.width, r.height});
+    };
+    for (const Rect& r : {view, name, title}) add(r);
+    for (const Rect& r : bounds) add(r);
+    auto& search = state.offOwnFigureSearch[plates[i]];
+    if (const auto before = searched.find(plates[i]); before != searched.end())
+      search = std::move(before->second);
+    const bool overTitleFirst = overTitle;
+    if (std::ranges::equal(search.from, inputs,
+                           [](double a, double b) { return std::abs(a - b) < kOffFigureStep; })) {
+      if (!search.to) continue;
+      if (search.titleGaveWay) overTitle = false;
+    } else {
+      search = {std::move(inputs), std::nullopt, false};
+    }
     std::optional<std::pair<double, double>> best;
     if (const auto before = kept.find(plates[i]);
         before != kept.end() && fits(before->second.first, before->second.second)) {
@@ -519,8 +548,10 @@ bool clearOfOwnFigure(const Sprite& scene, const Rect& view, const std::vector<R
     if (!best && overTitle) {
       overTitle = false;
       nearest();
-      titleGivesWay = best.has_value();
     }
+    search.to = best;
+    search.titleGaveWay = best && overTitleFirst && !overTitle;
+    titleGivesWay = titleGivesWay || search.titleGaveWay;
     if (!best) continue;
     move(scene, *plates[i], best->first, best->second, state.plates[plates[i]]);
     bounds[i] = Rect{at.x + best->first, at.y - best->second, at.width, at.height};

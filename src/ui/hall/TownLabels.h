@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "engine/base/Ref.h"
 
@@ -38,6 +40,15 @@ struct LabelReturns {
   std::unordered_map<const DisplayObject*, LiftedLabel> plates;
   /// How far each plate stood moved out from under the player's own figure, across and up.
   std::unordered_map<const DisplayObject*, std::pair<double, double>> offOwnFigure;
+  /// For each plate that the figure hid at the frame before, what its way out from under the
+  /// figure was worked out from, where it went, if anywhere, and whether the title gave way to
+  /// it, so that a plate under a figure at rest searches once, not at each frame.
+  struct OffOwnFigureSearch {
+    std::vector<double> from;
+    std::optional<std::pair<double, double>> to;
+    bool titleGaveWay = false;
+  };
+  std::unordered_map<const DisplayObject*, OffOwnFigureSearch> offOwnFigureSearch;
 };
 
 /// Keeps the town's names, the avatars' titles and the figures' plates off what the overlay draws
