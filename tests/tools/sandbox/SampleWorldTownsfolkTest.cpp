@@ -9,8 +9,12 @@
 #include <utility>
 #include <vector>
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "game/data/CombinedName.h"
 #include "game/data/Enums.h"
 #include "game/data/sheets/SheetMineralInfoData.h"
 #include "game/data/sheets/SheetNPCData.h"
@@ -210,6 +214,10 @@ TEST_F(SampleWorldTest, TheVeteranTakesAWeakTownspersonsMineAndCatchesItsThief) 
   RecordList<MineralResDB> held;
   rpc.handle_UpdateSelfMineralInfo(client.owner,
                                    [&](const auto& mines, const auto&) { held = mines; });
+  std::vector<std::string> prompts;
+  rpc.handle_GamePrompt(client.owner, [&](int id, const std::vector<std::string>& words) {
+    prompts.push_back(fmt::format("{} {}", id, fmt::join(words, ",")));
+  });
   const std::vector<int> guards{101, 102, 103, 104, 105};
   const std::vector<int> others{106, 107, 108, 109, 110};
   for (const int mine : {306, 105}) {
@@ -224,6 +232,12 @@ TEST_F(SampleWorldTest, TheVeteranTakesAWeakTownspersonsMineAndCatchesItsThief) 
   EXPECT_EQ(held[0]->ID, 102);
   EXPECT_TRUE(held[0]->StealPlayer->PlayerInfo->Id.isEmpty());
   EXPECT_EQ(held[0]->SlavePlayer.size(), 2u) << "its slave, and the thief caught";
+  // The holder hears of the slave it has won, in the fight's word, beside what the fights for the
+  // two mines brought.
+  const auto& caught = *held[0]->SlavePlayer[1]->PlayerInfo;
+  EXPECT_THAT(prompts,
+              testing::Contains(fmt::format("9525 {},Copper Seam",
+                                            CombinedName::getPlayerName(caught.Id, caught.Name))));
   EXPECT_EQ(held[1]->ID, 105);
   EXPECT_EQ(held[1]->OccupationPlayer->RoleInfo.size(), 5u);
 }

@@ -57,6 +57,8 @@ void occupy(MineralResDB& mine, Ref<PlayerIdDB> who, MineTeam team, int start);
 void passKeptClaim(Visit& visit, MineralResDB& mine);
 /// Leaves the mine to nobody.
 void release(MineralResDB& mine);
+/// The name of the mine's kind, as the mines window shows it.
+std::string kindName(const MineralResDB& mine);
 /// What the mine yields in an hour: gold in the gold area, silver elsewhere.
 int hourlyYield(const MineralResDB& mine);
 /// What the full hours of an occupation yield by `until`, less what was stolen.

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/base/Error.h"
+#include "game/data/CombinedName.h"
 #include "game/data/Enums.h"
 #include "game/data/sheets/SheetMineralInfoData.h"
 #include "game/data/sheets/SheetMineralTypeData.h"
@@ -45,6 +46,8 @@ constexpr int robbedBare = 9515;
 constexpr int noRaidsLeft = 9516;
 /// {0} the level that the mine asks of each hero.
 constexpr int unfitBand = 9517;
+/// {0} the thief whom the holder caught, {1} the mine's kind.
+constexpr int thiefCaught = 9525;
 }  // namespace prompts
 
 constexpr int extensionTime = 2 * hour;
@@ -229,7 +232,7 @@ void attack(Visit& visit, const request::RequestOccupyMineralCombat& asked) {
 }
 
 /// The end of the occupier's fight against the thief, in the log either way: a caught thief works
-/// the mine as a slave, one that got away has been fought for this steal.
+/// the mine as a slave, and the holder hears so; one that got away has been fought for this steal.
 int endThiefFight(Visit& visit, const Fight& fight, bool caught) {
   MineField& field = mineField(visit);
   const auto mine = foughtMine(visit, fight);
@@ -240,6 +243,9 @@ int endThiefFight(Visit& visit, const Fight& fight, bool caught) {
     slave->Symbol = false;
     slave->EndTime = visit.world.now() + slaveryTime;
     mine->SlavePlayer.push_back(slave);
+    tellPlayer(visit, field, visit.player().entityId, prompts::thiefCaught,
+               {CombinedName::getPlayerName(slave->PlayerInfo->Id, slave->PlayerInfo->Name),
+                kindName(*mine)});
   } else {
     mine->StealPlayer->Symbol = true;
   }

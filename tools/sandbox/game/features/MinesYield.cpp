@@ -50,13 +50,6 @@ constexpr int takenSilver = 9523;
 constexpr int takenGold = 9524;
 }  // namespace prompts
 
-/// The name of the mine's kind, as the mines window shows it.
-std::string kindName(const MineralResDB& mine) {
-  const auto info = SheetMineralInfoData::findByPK(mine.ID);
-  const auto type = info ? SheetMineralTypeData::findByPK(info->MineralType) : nullptr;
-  return type ? type->Name : "";
-}
-
 /// What each slave adds to the hourly yield while it serves.
 constexpr int slaveBonusPercent = 10;
 
@@ -80,6 +73,12 @@ int bonusOf(const MineralResDB& mine, const StealPlayerMineralInfoDB& slave, int
 }
 
 }  // namespace
+
+std::string kindName(const MineralResDB& mine) {
+  const auto info = SheetMineralInfoData::findByPK(mine.ID);
+  const auto type = info ? SheetMineralTypeData::findByPK(info->MineralType) : nullptr;
+  return type ? type->Name : "";
+}
 
 int claimYield(const MineralResDB& mine, int until) {
   const std::int64_t earned = std::int64_t{fullHours(mine, until)} * hourlyYield(mine);
