@@ -5,6 +5,7 @@
 #include "engine/display/Scale9Image.h"
 #include "game/data/Global.h"
 #include "game/data/Lang.h"
+#include "game/data/common/Colors.h"
 #include "game/model/common/RecordLists.h"
 #include "game/records/MineralMessageDB.h"
 #include "game/rpc/CppServerAPI.h"
@@ -39,11 +40,20 @@ void MineralMsgPane::addToStageHandler() {
   list_->setSelectable(false);
   list_->setItemRendererType<MineralMsgCell>();
 
+  // The fights alone stand in the log; a player whose mines have seen none is told so, rather than
+  // left before a blank frame.
+  empty_ = add<GameLabel>({.y = Height / 2 - 12, .width = Width}, Lang::Mineral_NoFights(),
+                          LabelStyle{.color = kWhite, .size = 18, .align = TextAlign::Center});
+  empty_->setVisible(false);
+
   const Ref<GameList> list = list_;
+  const Ref<GameLabel> empty = empty_;
   Global::rpc()->RequestMineralMessage().callback(
-      this, [list](int result, const RecordList<MineralMessageDB>& entries) {
+      this, [list, empty](int result, const RecordList<MineralMessageDB>& entries) {
         if (result != 0 || list->isDisposed()) return;
-        list->setDataProvider(withoutAbsent(entries));
+        const auto lines = withoutAbsent(entries);
+        list->setDataProvider(lines);
+        empty->setVisible(lines.empty());
       });
   ScaleDisplayObjectAnimatable::addToStageHandler();
 }

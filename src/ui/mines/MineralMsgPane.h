@@ -4,6 +4,7 @@
 
 namespace pelor {
 class GameImageButton;
+class GameLabel;
 class GameList;
 }  // namespace pelor
 
@@ -22,6 +23,8 @@ class MineralMsgPane : public ScaleDisplayObjectAnimatable {
 
   const Ref<GameList>& list() const { return list_; }
   const Ref<GameImageButton>& closeButton() const { return close_; }
+  /// The word over an empty log, hidden until the server has sent one.
+  const Ref<GameLabel>& emptyWord() const { return empty_; }
 
  protected:
   void addToStageHandler() override;
@@ -31,6 +34,7 @@ class MineralMsgPane : public ScaleDisplayObjectAnimatable {
 
   Ref<GameList> list_;
   Ref<GameImageButton> close_;
+  Ref<GameLabel> empty_;
 };
 
 }  // namespace pelor::ui::mines

@@ -502,6 +502,27 @@ TEST_F(Mines, TheLogNamesEachPlayerWithItsServerAndShowsTheirNamesAsWritten) {
   EXPECT_TRUE(shows(line)) << testing::PrintToString(visibleTexts());
 }
 
+// A log that the server sends empty says so; one it refuses is not known to be empty, and one
+// with fights shows them alone.
+TEST_F(Mines, AnEmptyLogSaysThatNoFightHasBeenFought) {
+  const auto ask = [&](int result, const RecordList<MineralMessageDB>& lines) {
+    windows()->toopTip(make<MineralMsgPane>());
+    settle();
+    server.take<request::RequestMineralMessage>().reply(result, lines);
+    settle();
+    return shows(Lang::Mineral_NoFights());
+  };
+  EXPECT_TRUE(ask(0, {})) << "an empty log";
+  EXPECT_FALSE(ask(1, {})) << "a refused log";
+  const auto fight = record<MineralMessageDB>([](auto& it) {
+    it.AtkId = rival;
+    it.AtkName = "Rook";
+    it.DefId = me;
+    it.DefName = "Ann";
+  });
+  EXPECT_FALSE(ask(0, {fight})) << "a log with a fight";
+}
+
 TEST_F(Mines, MyMinesSelectsTheFirstForAMineThatItLacksAndStaysEmptyWithoutOne) {
   const auto first = mine(101, me);
   server.push().UpdateSelfMineralInfo({first, mine(102, me)}, {});
