@@ -464,6 +464,24 @@ TEST_F(Formation, TheThiefsFightRefusesTheCampTabAndSendsTheOwnFive) {
   EXPECT_THAT(handed.back(), UnorderedElementsAre(brannoc, maelis, tavi, orrun, ysolt));
 }
 
+// A claim's line-up and a raid's are one kind, refused with one word when short of five; the word
+// says that both take five heroes free of the mines, and stands long enough to be read.
+TEST_F(Formation, AMinesLineUpShortOfFiveSaysWhyForAClaimAndARaidAlike) {
+  const RecordList<Role> two = {hero(brannoc), hero(maelis)};
+  enterWithTeam({}, two);
+  const auto window = open(Enums::SceneType_Mineral, 1);
+  for (const int id : {brannoc, maelis}) tap(cellOf(id));
+  start(window);
+  const std::string word = Lang::Mineral_Error1();
+  EXPECT_TRUE(shows(word));
+  EXPECT_NE(word.find("claim"), std::string::npos);
+  EXPECT_NE(word.find("raid"), std::string::npos);
+  advance(2.2);
+  EXPECT_TRUE(shows(word)) << "still on the screen";
+  EXPECT_FALSE(window->isDisposed());
+  EXPECT_THAT(server.requests(), IsEmpty());
+}
+
 TEST_F(Formation, ALadderTeamIsMadeAfterAWarning) {
   const RecordList<Role> five = {hero(brannoc), hero(maelis), hero(tavi), hero(orrun), hero(ysolt)};
   enterWithTeam({}, five);
