@@ -70,6 +70,14 @@ class NewbieBook : public testing::Test, public Journey {
     return texts;
   }
 
+  /// Each cell's number and name, as they read side by side.
+  std::vector<std::string> headings() const {
+    std::vector<std::string> texts;
+    for (const auto& cell : cells())
+      texts.push_back(cell->levelLabel()->text() + " " + cell->nameLabel()->text());
+    return texts;
+  }
+
   void claim() {
     const int claimed = player()->NewbieBookId;
     tap(book()->claimButton());
@@ -100,6 +108,14 @@ TEST_F(NewbieBook, TheVeteranClaimsEntryByEntryAndTheLastClosesTheBookOnceItsLev
   EXPECT_THAT(intros(), testing::ElementsAre("Learn to face the pack.", "A watchtower in the wild.",
                                              "The first chapter's master.",
                                              "The road of the bandits.", lockedIntro));
+  // The entries are numbered without a gap, though their levels skip one, and the chapter's name
+  // reads whole before the level's.
+  EXPECT_THAT(headings(),
+              testing::ElementsAre("2. Greenmarch-Wolf Run", "3. Greenmarch-Goblin Watch",
+                                   "4. Greenmarch-Grub's Camp", "5. Ashen Fen-Bandit Causeway",
+                                   "?. ??????"
+                                   "-"
+                                   "??????"));
   EXPECT_TRUE(book()->claimButton()->isEnabled());
   // Only the next entry is claimed.
   tap(cells()[1]);

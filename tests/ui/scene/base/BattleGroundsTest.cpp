@@ -108,7 +108,7 @@ TEST(BattleGrounds, EveryFightOfTheAshenFenStandsOnBurntGround) {
   TestStage stage;
   Row<SheetDungeonData> fen;
   for (const auto chapter : SheetDungeonData::getDatas()) {
-    if (chapter->Name == "The Ashen Fen") fen = chapter;
+    if (chapter->Name == "Ashen Fen") fen = chapter;
   }
   ASSERT_TRUE(fen);
   std::set<std::string> paths;
