@@ -1,4 +1,5 @@
 #include "engine/controls/input/TextInput.h"
+#include "engine/controls/scroll/ScrollContainer.h"
 #include "game/data/WindowIds.h"
 #include "game/data/common/Clock.h"
 #include "game/model/DataManager.h"
@@ -108,6 +109,13 @@ TEST_P(AccountsTour, NewbieBook) {
 TEST_P(AccountsTour, StrategyGuide) {
   open<ui::strategy::StrategyLayer>(WindowIds::WINDOW_STRATEGY_LAYER);
   picture("strategy-guide");
+}
+
+// Further down, the banners of the spells' reach and of the healers, each named once.
+TEST_P(AccountsTour, StrategyGuideReach) {
+  const auto guide = open<ui::strategy::StrategyLayer>(WindowIds::WINDOW_STRATEGY_LAYER);
+  guide->page()->setVerticalScrollPosition(300);
+  picture("strategy-guide-reach");
 }
 
 TEST_P(AccountsTour, InvestmentFund) {
