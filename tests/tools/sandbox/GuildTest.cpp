@@ -204,14 +204,22 @@ TEST_F(GuildTest, TheMembersOnlineAreTheTownsfolkWhoStrollAboutTheTown) {
     if (member->LastGameTime != 0) away.push_back(member->Name);
   }
   EXPECT_THAT(away, ElementsAre("Mirelle", "Bryn", "Seren"));
-  // Away as long as the town says, however long the world has gone on since it began.
-  world.advance(std::int64_t{26} * 3600 * 1000);
+  // Away as long as the town said when the guild began, and longer as the clock goes on: after
+  // 23 hours Seren, away five minutes, is away a day and Mirelle, away five hours, more than one.
   std::map<std::string, int> awayFor;
-  for (const auto& member : members()) {
-    if (member->LastGameTime != 0) awayFor[member->Name] = world.now() - member->LastGameTime;
-  }
+  const auto lookAway = [&] {
+    awayFor.clear();
+    for (const auto& member : members()) {
+      if (member->LastGameTime != 0) awayFor[member->Name] = world.now() - member->LastGameTime;
+    }
+  };
+  lookAway();
   EXPECT_THAT(awayFor, ElementsAre(Pair("Bryn", 3 * 86400), Pair("Mirelle", 5 * 3600),
                                    Pair("Seren", 5 * 60)));
+  world.advance(std::int64_t{23} * 3600 * 1000);
+  lookAway();
+  EXPECT_THAT(awayFor, ElementsAre(Pair("Bryn", 3 * 86400 + 23 * 3600), Pair("Mirelle", 28 * 3600),
+                                   Pair("Seren", 23 * 3600 + 5 * 60)));
 
   // A private line reaches a member online, not one away.
   std::vector<std::string> answered;

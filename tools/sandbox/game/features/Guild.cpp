@@ -322,9 +322,14 @@ RecordList<GuildMemberDB> sentMembers(Visit& visit, GuildHall& guild) {
   for (const auto& member : guild.members) {
     const auto character = characterOf(visit.world, member->Id);
     if (!character) {
-      // A townsperson is online as the town shows it, strolling about, or away as long as the
-      // town says, however long ago the world began or was kept.
-      member->LastGameTime = lastPlayOf(member->Id, visit.world.now());
+      // A townsperson is online as the town shows it, strolling about, or away since the moment
+      // the guild first listed as long ago as the town says: the time away grows as the server's
+      // clock goes on, and a world kept from before holds that moment.
+      if (townsfolkAway(member->Id).value_or(0) == 0) {
+        member->LastGameTime = 0;
+      } else if (member->LastGameTime == 0) {
+        member->LastGameTime = lastPlayOf(member->Id, visit.world.now());
+      }
       continue;
     }
     const Player& player = *character->player;
