@@ -90,7 +90,8 @@ TEST_F(SweepPane, PlaysTheRunsOneByOneThenTheFlourishTheBonusAndOk) {
 
 TEST_F(SweepPane, ContentDraggedWhileItGrowsSettlesWithinItsEndsAndOkCanBeDraggedIntoView) {
   // Three runs without items, the flourish, an empty bonus and OK: 966 high, so OK lies 556 below
-  // the top of a view of 410 (a 16:9 screen). The OK row arrives at about 2.5 s.
+  // the top of a view of 410 (a 16:9 screen); the view goes on to the top of the flourish, 609
+  // down, so as not to cut the third run. The OK row arrives at about 2.5 s.
   struct Case {
     double wait, seconds;
   };
@@ -103,9 +104,9 @@ TEST_F(SweepPane, ContentDraggedWhileItGrowsSettlesWithinItsEndsAndOkCanBeDragge
     stage.drag({400, 40}, {400, 440}, drag.seconds);
     advance(3);
     ASSERT_THAT(this->blocks(pane), testing::Contains("OK")) << drag.wait;
-    EXPECT_EQ(blocks->maxVerticalScrollPosition(), 556) << drag.wait;
+    EXPECT_EQ(blocks->maxVerticalScrollPosition(), 609) << drag.wait;
     EXPECT_GE(blocks->verticalScrollPosition(), 0) << drag.wait;
-    EXPECT_LE(blocks->verticalScrollPosition(), 556) << drag.wait;
+    EXPECT_LE(blocks->verticalScrollPosition(), 609) << drag.wait;
 
     for (int i = 0; i < 2; ++i) stage.drag({400, 420}, {400, 20}, 0.5);
     advance(2);
@@ -141,6 +142,16 @@ TEST_P(SweepPaneOnScreen, ItsFrameAndOkStayOnTheScreenWithoutADrag) {
   const Rect ok = buttons.front()->globalBounds();
   EXPECT_GE(ok.y, viewTop);
   EXPECT_LE(ok.bottom(), viewBottom);
+  // No run's spoils, nor the flourish, stand cut by the view's top edge: each block lies wholly
+  // above it, scrolled away, or begins within the view.
+  const double scrolled = blocks->verticalScrollPosition();
+  for (const auto& block : findAll<DisplayObject>(pane)) {
+    if (!refCast<OnHookRewardCell>(block) && !refCast<SweepTitle>(block)) continue;
+    const double top = block->y();
+    const double bottom = top + block->height();
+    EXPECT_TRUE(bottom <= scrolled || top >= scrolled)
+        << top << " to " << bottom << " against the view's top " << scrolled;
+  }
   // Where the screen has room, the pane keeps its full height.
   EXPECT_EQ(pane->height(), screenHeight < 500 ? 410 : OnHookPane::Height);
 }

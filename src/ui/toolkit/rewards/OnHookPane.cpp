@@ -89,10 +89,29 @@ void OnHookPane::addInfoHandler() {
 void OnHookPane::append(const Ref<DisplayObject>& block) {
   block->setY(total_);
   blocks_->content()->addChild(block);
+  tops_.push_back(total_);
   total_ += block->height() + Gap;
-  if (total_ > height()) {
-    blocks_->scrollToVerticalPosition(total_ - height() - Gap, scrollSeconds);
+  if (total_ > height()) scrollToNewest();
+}
+
+void OnHookPane::scrollToNewest() {
+  // The view ends with the newest block and begins at the top of a block, so that no run's
+  // spoils stand cut by its top edge; a blank below the newest block makes up the difference.
+  const double fitting = total_ - height() - Gap;
+  double top = fitting;
+  for (const double blockTop : tops_) {
+    if (blockTop >= fitting) {
+      top = blockTop;
+      break;
+    }
   }
+  if (!filler_) {
+    filler_ = make<SpritePane>(Width, 1);
+    filler_->setTouchable(false);
+    blocks_->content()->addChild(filler_);
+  }
+  filler_->setY(top + height() - 1);
+  blocks_->scrollToVerticalPosition(top, scrollSeconds);
 }
 
 void OnHookPane::addOkRow() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/base/Callback.h"
 #include "game/records/ObjBase.h"
 #include "ui/toolkit/popups/ScaleDisplayObjectAnimatable.h"
@@ -37,6 +39,7 @@ class OnHookPane : public ScaleDisplayObjectAnimatable {
   /// Adds the next block, or the OK row once all have been shown.
   void addInfoHandler();
   void append(const Ref<DisplayObject>& block);
+  void scrollToNewest();
   void addOkRow();
   void onOk();
   void runClosed();
@@ -50,6 +53,10 @@ class OnHookPane : public ScaleDisplayObjectAnimatable {
   bool bonusShown_ = false;
   bool done_ = false;
   double total_ = 0;
+  /// Where each block begins in the scrolled content, in the order they came.
+  std::vector<double> tops_;
+  /// Lets the view scroll past the last block, down to a block's top.
+  Ref<DisplayObject> filler_;
 };
 
 }  // namespace pelor
