@@ -15,6 +15,7 @@
 #include "game/data/sheets/SheetNPCData.h"
 #include "game/model/DataManager.h"
 #include "game/model/common/PlayerRules.h"
+#include "game/model/shops/MarkerState.h"
 #include "game/records/MarketStateDB.h"
 #include "ui/scene/director/SceneManager.h"
 #include "ui/toolkit/common/GuideTargets.h"
@@ -90,7 +91,8 @@ void NPCSceneUnit::addTextName(bool isOpen) {
   if (npcData_->Type == kShopType) {
     const auto data = Global::dataMgr();
     const auto shop = data->getShopStateByShopType(npcData_->ActionId);
-    shopIsOpen = shop->MarketState != MarketStateDB::closed;
+    // An opening for a while that has run out reads as closed, as on the shop hub's card.
+    shopIsOpen = MarkerState(shop).MarketState() != MarketStateDB::closed;
     if (!shopIsOpen && data->playerVipLevel() < shop->needVip()) {
       // Shown once the player could open it.
       data->on(GameEvent::DATA_VIP, this, &NPCSceneUnit::onVip);

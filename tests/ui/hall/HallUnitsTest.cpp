@@ -304,6 +304,14 @@ TEST_F(HallUnitsTest, NpcsShowAPlateOnlyWhenTheirFeatureOrShopIsOpen) {
   }));
   ASSERT_TRUE(npc(11)->textName());
   EXPECT_EQ(npc(11)->textName()->symName(), "text");
+  // An opening for a while whose time has already run out is a closed shop.
+  server.push().ChangeShopState(test::record<MarketStateDB>([&](MarketStateDB& shop) {
+    shop.Type = 2;
+    shop.MarketState = MarketStateDB::openForATime;
+    shop.MarketCloseTime = now() - 1;
+  }));
+  ASSERT_TRUE(npc(11)->textName());
+  EXPECT_EQ(npc(11)->textName()->symName(), "text_d");
 }
 
 TEST_F(HallUnitsTest, AWalkToAnOpenNpcPlaysItsClickOnItAlone) {

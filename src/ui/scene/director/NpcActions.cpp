@@ -9,6 +9,7 @@
 #include "game/data/sheets/SheetNPCData.h"
 #include "game/model/DataManager.h"
 #include "game/model/common/PlayerRules.h"
+#include "game/model/shops/MarkerState.h"
 #include "game/records/MarketStateDB.h"
 #include "game/records/Player.h"
 #include "game/rpc/CppServerAPI.h"
@@ -69,7 +70,11 @@ void visitShop(SceneManager& director, int shopType) {
   const auto& data = Global::dataMgr();
   const auto& windows = Global::windowMgr();
   const auto state = data->getShopStateByShopType(shopType);
-  if (state->MarketState != 0) return (void)windows->openOrSayClosed(Id::WINDOW_SHOPS, shopType);
+  // Read as the shop hub reads it: an opening for a while whose time has run out is a closed shop,
+  // which he offers to open rather than showing goods he would refuse to sell.
+  if (MarkerState(state).MarketState() != MarketStateDB::closed) {
+    return (void)windows->openOrSayClosed(Id::WINDOW_SHOPS, shopType);
+  }
 
   const std::string name = Common::shopName(shopType);
   if (state->needVip() > data->playerVipLevel()) {

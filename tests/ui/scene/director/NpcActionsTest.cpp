@@ -6,6 +6,7 @@
 #include "game/data/common/Substitute.h"
 #include "game/data/sheets/SheetNPCData.h"
 #include "game/data/sheets/SheetOpenActionData.h"
+#include "game/records/MarketStateDB.h"
 #include "game/records/Player.h"
 #include "game/records/ResourceDB.h"
 #include "tests/support/ui/TestUi.h"
@@ -94,6 +95,29 @@ TEST_F(NpcActions, AClosedShopIsOfferedForGoldOnceItsVipLevelIsReached) {
   tap("OK");
   EXPECT_TRUE(shows(Lang::GoldNotEnough()));
   EXPECT_THAT(server.requests(), testing::IsEmpty());
+}
+
+// A shop opened for a while leads into its goods up to its close, and is a closed shop after it:
+// the shop hub shows it locked then, and the shop refuses every purchase.
+TEST_F(NpcActions, AShopOpenedForAWhileIsClosedOnceItsTimeHasRunOut) {
+  enterAs(3, 100);
+  const auto openUntil = [&](int closeTime) {
+    server.push().ChangeShopState(record<MarketStateDB>([&](MarketStateDB& shop) {
+      shop.Type = 2;
+      shop.MarketState = MarketStateDB::openForATime;
+      shop.MarketCloseTime = closeTime;
+    }));
+    settle();
+  };
+  openUntil(now() + 60);
+  arrive(11);
+  EXPECT_TRUE(windows()->windowIsOpen(Id::WINDOW_SHOPS));
+  windows()->closeWindow();
+
+  openUntil(now() - 1);
+  arrive(11);
+  EXPECT_FALSE(windows()->windowIsOpen(Id::WINDOW_SHOPS));
+  EXPECT_TRUE(shows(Common::Substitute(Lang::OpenShopMsg(), 8, Lang::Mystical_Shop())));
 }
 
 TEST_F(NpcActions, OpeningAShopForGoldLeadsIntoIt) {
