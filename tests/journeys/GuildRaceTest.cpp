@@ -105,7 +105,7 @@ class GuildRace : public testing::Test, public Journey {
     return race->winGuildName();
   }
 
-  /// Whether a world notice that reads so has scrolled into its banner, over the town that no
+  /// Whether a world notice that begins so has scrolled into its banner, over the town that no
   /// window covers, within the screen: where a player reads it, not only somewhere on the stage.
   bool noticeInSight(const std::string& text) const {
     if (Global::sceneMgr()->sceneType() != Enums::SceneType_City || shown<GameWindows>())
@@ -119,7 +119,7 @@ class GuildRace : public testing::Test, public Journey {
       if (!drawn || strip.intersection(screen) != strip) continue;
       for (const auto& line : findAll<GameLabel>(banner)) {
         const Rect at = line->globalBounds();
-        if (line->visible() && line->text() == text && at.x < strip.right() - 40 &&
+        if (line->visible() && line->text().starts_with(text) && at.x < strip.right() - 40 &&
             at.right() > strip.x + 20)
           return true;
       }
@@ -342,7 +342,7 @@ TEST_F(GuildRace, TheGuildsMarchFightAndFallAndTheRankingFollows) {
   EXPECT_EQ(heard<request::ZMGLogout>(), 1);
   // The window closes without a word of the winner: the server names it to every member.
   ASSERT_FALSE(Global::zmgMgr()->winGuildName().empty());
-  waitFor(winnerShown() + " has won the guild race.");
+  waitFor(winnerShown() + " has won the guild race that ended on ");
 
   tapGuildSlot();
   tap(Lang::ZMG_rank_bt());
@@ -387,7 +387,7 @@ TEST_F(GuildRace, TheWinnerOfARaceRunToItsEndScrollsOverTheTownForWhoeverWatched
   EXPECT_FALSE(shown<ZMGLayer>()) << "the window closes at the race's end";
   const std::string first = winnerShown();
   ASSERT_THAT(first, testing::StartsWith("S2."));
-  waitUntil([&] { return noticeInSight(first + " has won the guild race."); });
+  waitUntil([&] { return noticeInSight(first + " has won the guild race that ended on "); });
 
   // The next race, followed from the town alone.
   setPhase(ZMGManager::Running, 2);
@@ -395,7 +395,7 @@ TEST_F(GuildRace, TheWinnerOfARaceRunToItsEndScrollsOverTheTownForWhoeverWatched
   runOut(2);
   const std::string second = winnerShown();
   ASSERT_THAT(second, testing::StartsWith("S2."));
-  waitUntil([&] { return noticeInSight(second + " has won the guild race."); });
+  waitUntil([&] { return noticeInSight(second + " has won the guild race that ended on "); });
 
   // The notices have scrolled by; the courier of the harbour kept both words.
   constexpr int courier = 46;
@@ -403,8 +403,16 @@ TEST_F(GuildRace, TheWinnerOfARaceRunToItsEndScrollsOverTheTownForWhoeverWatched
   waitUntil([] { return Global::windowMgr()->windowIsOpen(WindowIds::WINDOW_PROMPMSG_LAYER); });
   wait(0.5);
   waitFor(Lang::Message());
-  EXPECT_TRUE(shows(first + " has won the guild race."));
-  EXPECT_TRUE(shows(second + " has won the guild race."));
+  // Each word says when its race ended, so that the two read apart even for one winner.
+  std::vector<std::string> words;
+  for (const std::string& text : visibleTexts()) {
+    if (text.find(" has won the guild race") != text.npos) words.push_back(text);
+  }
+  const testing::Matcher<std::string> dated =
+      testing::MatchesRegex(".* has won the guild race that ended on [0-9]+/[0-9]+ at [0-9:]+\\.");
+  ASSERT_THAT(words, testing::ElementsAre(testing::AllOf(testing::StartsWith(first), dated),
+                                          testing::AllOf(testing::StartsWith(second), dated)));
+  EXPECT_NE(words[0], words[1]);
 }
 
 // The operator moves the clock past the end of a race under way: the links close first, so the
@@ -418,7 +426,7 @@ TEST_F(GuildRace, TheWinnerOfARaceThatTheClockPassesIsToldAsTheVeteranComesInAga
   tap("OK");
   waitForGame();
   ASSERT_FALSE(Global::zmgMgr()->winGuildName().empty());
-  const std::string word = winnerShown() + " has won the guild race.";
+  const std::string word = winnerShown() + " has won the guild race that ended on ";
   waitFor(word);
 
   sandbox.game->act("clock.advance", {"1m"});

@@ -1,10 +1,14 @@
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include "engine/runtime/LocalTime.h"
 #include "game/data/Enums.h"
 #include "game/data/sheets/SheetResourceTypeData.h"
 #include "game/data/sheets/SheetRoleLevelData.h"
@@ -341,8 +345,9 @@ TEST_F(GuildRaceTest, TheRaceRunsAtItsHourAndPaysTheBetsOnItsWinner) {
     if (prompt == wonPrompt) notices.push_back(said.at(0));
   });
   int kept = 0;
+  std::vector<std::string> keptWord;
   rpc->handle_AddShowPrompt(owner, [&](const Ref<PromptDB>& prompt) {
-    if (prompt->StrId == wonPrompt) ++kept;
+    if (prompt->StrId == wonPrompt) ++kept, keptWord = prompt->Args;
   });
   auto& mails = visit->character->mail.mails;
   const std::size_t mailed = mails.size();
@@ -358,6 +363,13 @@ TEST_F(GuildRaceTest, TheRaceRunsAtItsHourAndPaysTheBetsOnItsWinner) {
   // The race's window closes without a word: the server tells the members who won, and the
   // stake's mail what became of it.
   EXPECT_THAT(notices, testing::ElementsAre("S2.Emberwatch"));
+  // The courier's word says when the race ended, on the local calendar, so that the words of two
+  // races read apart.
+  const LocalTime ended =
+      LocalTime::fromMillis(std::int64_t{guildRaceOf(world, World::veteranServer).lastEnd} * 1000);
+  EXPECT_THAT(keptWord, testing::ElementsAre("S2.Emberwatch",
+                                             fmt::format("{}/{} at {:02}:{:02}", ended.month,
+                                                         ended.day, ended.hour, ended.minute)));
   ASSERT_EQ(mails.size(), mailed + 1);
   EXPECT_EQ(mails.back()->Body,
             "S2.Emberwatch has won the guild race. Your stake of 30000 silver on it "

@@ -2,10 +2,14 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
 
 #include <fmt/core.h>
 
 #include "engine/base/Error.h"
+#include "engine/runtime/LocalTime.h"
 #include "game/data/Enums.h"
 #include "game/data/common/NumberText.h"
 #include "game/data/sheets/SheetRoleLevelData.h"
@@ -308,6 +312,13 @@ void settle(Visit& visit, GuildRace& race) {
   deliver(visit, mail);
 }
 
+/// When a race ended, as the word of its winner gives it, so that the courier's words of two races
+/// tell which is which: on the local calendar, in which the sandbox and the client beside it agree.
+std::string endedOn(int end) {
+  const LocalTime local = LocalTime::fromMillis(std::int64_t{end} * 1000);
+  return fmt::format("{}/{} at {:02}:{:02}", local.month, local.day, local.hour, local.minute);
+}
+
 /// The race's window closes at its end without a word of the winner: the server says it once to
 /// each member, as the race ends or as the member comes in within a day of it (also the next
 /// morning, for one who was away over the night), and not while another race runs. The courier
@@ -320,10 +331,11 @@ void tellWinner(Visit& visit, GuildRace& race, bool again = false) {
   if (again ? told != won : told == won || race.phase == racing) return;
   if (const std::string name = nameOf(race, winner); !name.empty()) {
     told = won;
-    if (!again) visit.push().GameNotice(wonPrompt, {name});
+    const std::vector<std::string> word = {name, endedOn(race.lastEnd)};
+    if (!again) visit.push().GameNotice(wonPrompt, word);
     const auto kept = make<PromptDB>();
     kept->StrId = wonPrompt;
-    kept->Args = {name};
+    kept->Args = word;
     visit.push().AddShowPrompt(kept);
   }
 }
