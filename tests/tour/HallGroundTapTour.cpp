@@ -1,3 +1,4 @@
+#include <cmath>
 #include <map>
 #include <string>
 #include <utility>
@@ -24,6 +25,8 @@ namespace {
 
 /// Where a plate stands over its figure before any moves it.
 constexpr double kPlateAt = -150;
+/// How far into a head's box a plate reaches where it reads as that one's: a letter's width.
+constexpr double kOnAHead = 8;
 /// The tour's screens are as wide at either shape.
 constexpr double kScreenWidth = 800;
 
@@ -109,13 +112,21 @@ void HallTour::tapTheGroundByPlates(int mount) {
     EXPECT_EQ(figure->unitTitle()->alpha(), 1) << "the name is read";
     // Over the head of a townsperson who bears no plate, as the Mystic Trader's beside the
     // goldsmith, a plate reads as that one's: from the top of the hood to a plate's height over it.
-    std::vector<std::pair<std::string, Rect>> bareHeads;
+    // A plate moved out of the way of the name slides along its line, not up: it keeps off the
+    // head itself, from the hood down.
+    struct BareHead {
+      std::string name;
+      Rect over;
+      Rect head;
+    };
+    std::vector<BareHead> bareHeads;
     for (const auto& other : findAll<ui::hall::NPCSceneUnit>(scene->unitLayer())) {
       if ((other->textName() && other->textName()->visible()) || !other->roleMC()) continue;
       const Rect drawn = other->roleMC()->globalBounds();
       const double scale = drawn.height / other->roleMC()->boundsIn(*other).height;
-      bareHeads.emplace_back(other->npcData()->Name,
-                             Rect{drawn.x, drawn.y - 50 * scale, drawn.width, 80 * scale});
+      bareHeads.push_back({other->npcData()->Name,
+                           Rect{drawn.x, drawn.y - 50 * scale, drawn.width, 80 * scale},
+                           Rect{drawn.x, drawn.y, drawn.width, 60 * scale}});
     }
     for (const auto& other : findAll<ui::hall::NPCSceneUnit>(scene->unitLayer())) {
       const auto& plate = other->textName();
@@ -125,14 +136,21 @@ void HallTour::tapTheGroundByPlates(int mount) {
       const double scale = at.height / plate->boundsIn(*plate->parent()).height;
       const Rect ownPlace{at.x + (plateX[other->npcData()->ID] - plate->x()) * scale,
                           at.y + (kPlateAt - plate->y()) * scale, at.width, at.height};
+      // Every plate read where something moved it, out from under the figure or out of the way
+      // of the name, keeps off those heads; the picture's box takes in what the figure holds, so
+      // a plate that meets its edge by less than a letter is not on the head.
+      const bool moved = std::abs(at.x - ownPlace.x) >= 1 || std::abs(at.y - ownPlace.y) >= 1;
+      if (moved && plate->alpha() > 0) {
+        for (const auto& bare : bareHeads) {
+          EXPECT_LT(at.intersection(bare.head).width, kOnAHead)
+              << "moved onto the head of " << bare.name;
+        }
+      }
       if (!hides(ownPlace) || ownPlace.x < 0 || ownPlace.right() > kScreenWidth) continue;
       ++hidden;
       EXPECT_EQ(plate->alpha(), 1) << "the plate is read";
       EXPECT_FALSE(covers(at)) << "out from under the player's own figure";
       EXPECT_TRUE(at.intersection(ownAt).isEmpty()) << "clear of the name";
-      for (const auto& [bare, head] : bareHeads) {
-        EXPECT_TRUE(at.intersection(head).isEmpty()) << "over the head of " << bare;
-      }
       const double feet = other->localToGlobal({0, 0}).x;
       EXPECT_TRUE(feet > at.x && feet < at.right()) << "still over its figure";
       const auto tapped = scene->npcAt(scene->unitLayer()->globalToLocal(at.center()));

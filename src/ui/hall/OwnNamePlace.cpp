@@ -86,10 +86,12 @@ struct BesidePlates {
 /// The nearest place for the player's own name, within `lowest` down and `reach` along its line,
 /// where each plate that it meets slides along its line out of its way, no further than its figure
 /// still stands under it, a label's room in from its end, and then lies on the screen, off the
-/// overlay and clear of the other plates. The place of the frame before, `kept`, serves first, so
+/// overlay, clear of the other plates and off the `bareHeads` of the townsfolk who bear none, over
+/// which a plate reads as that one's. The place of the frame before, `kept`, serves first, so
 /// that the name and the plates keep still as the plates sway; none where there is no such place.
 std::optional<BesidePlates> placeBesidePlates(const Sprite& scene, const Rect& view,
                                               const std::vector<Rect>& taken,
+                                              const std::vector<Rect>& bareHeads,
                                               const std::vector<DisplayObject*>& placed,
                                               const std::vector<Rect>& plateBounds,
                                               const Rect& bounds, double lowest, double reach,
@@ -124,7 +126,7 @@ std::optional<BesidePlates> placeBesidePlates(const Sprite& scene, const Rect& v
       const double by = *figureAt[i] < at.center().x ? left : right;
       const Rect slid{plate.x + by, plate.y, plate.width, plate.height};
       if (std::abs(slid.center().x - *figureAt[i]) > plate.width / 2 - kLabelRoomX ||
-          !within(slid, view) || overlaps(withRoom(slid), taken))
+          !within(slid, view) || overlaps(withRoom(slid), taken) || overlaps(slid, bareHeads))
         return std::nullopt;
       after[i] = slid;
       spot.slides.emplace_back(placed[i], by);
@@ -184,6 +186,7 @@ OwnFigure ownFigureOf(const Sprite& scene, const HallSceneUnit* avatar) {
 
 std::optional<OwnPlace> placeOwnName(const Sprite& scene, const Rect& view,
                                      const std::vector<Rect>& taken,
+                                     const std::vector<Rect>& bareHeads,
                                      const std::vector<DisplayObject*>& plates,
                                      const OwnFigure& figure, const DisplayObject& own,
                                      const DisplayObject* ownTitle, bool withTitle, Point before) {
@@ -246,8 +249,8 @@ std::optional<OwnPlace> placeOwnName(const Sprite& scene, const Rect& view,
   // Beside a figure, its plate makes room: the name takes the nearest place down and along its
   // line where the plates that it meets slide along theirs out of its way, each still over its own
   // figure and clear of the others.
-  if (const auto aside = placeBesidePlates(scene, view, taken, placed, plateBounds, bounds, lowest,
-                                           reach, {across0, down0})) {
+  if (const auto aside = placeBesidePlates(scene, view, taken, bareHeads, placed, plateBounds,
+                                           bounds, lowest, reach, {across0, down0})) {
     OwnPlace at{0, true, aside->across, aside->down, {}};
     for (const auto& [plate, by] : aside->slides) at.plates.emplace_back(plate, by, 0);
     return at;

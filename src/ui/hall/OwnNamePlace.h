@@ -60,17 +60,19 @@ struct OwnPlace {
 /// head, or a little along its line, where it is clear of every plate; as before the figure that
 /// the player has walked to, it then stands under that figure's plate. Beside a figure, where the
 /// name meets its plate from the side, that plate slides along its line out of the way, still over
-/// its figure. Where there is no such place, as behind a figure or riding under one, the plate of
-/// the nearest figure that it meets rises just over it, still over its own figure, and the other
-/// plates that the two meet slide along their lines out of the way, or give way; where that plate
-/// would stand on its own figure's quest mark, the name goes down towards its figure's head as far
-/// as leaves the plate room under the mark, as before the elder riding. A name that would
-/// stand over another figure's plate reads as that figure's. With `withTitle`, the name and the
-/// title over it are placed as one, and a plate rises over both only where its figure stands under
-/// the name. `before` is where the name stood moved down and along its line
-/// at the frame before. Gives the place, none where there is none; nothing is moved yet.
+/// its figure, and off the `bareHeads` of the townsfolk who bear no plate. Where there is no such
+/// place, as behind a figure or riding under one, the plate of the nearest figure that it meets
+/// rises just over it, still over its own figure, and the other plates that the two meet slide
+/// along their lines out of the way, or give way; where that plate would stand on its own figure's
+/// quest mark, the name goes down towards its figure's head as far as leaves the plate room under
+/// the mark, as before the elder riding. A name that would stand over another figure's plate reads
+/// as that figure's. With `withTitle`, the name and the title over it are placed as one, and a
+/// plate rises over both only where its figure stands under the name. `before` is where the name
+/// stood moved down and along its line at the frame before. Gives the place, none where there is
+/// none; nothing is moved yet.
 std::optional<OwnPlace> placeOwnName(const Sprite& scene, const Rect& view,
                                      const std::vector<Rect>& taken,
+                                     const std::vector<Rect>& bareHeads,
                                      const std::vector<DisplayObject*>& plates,
                                      const OwnFigure& figure, const DisplayObject& own,
                                      const DisplayObject* ownTitle, bool withTitle, Point before);

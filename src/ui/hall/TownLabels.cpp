@@ -55,6 +55,37 @@ void collectDrawn(const Sprite& scene, const DisplayObject& object, std::vector<
   if (const Rect bounds = object.boundsIn(scene); !bounds.isEmpty()) drawn.push_back(bounds);
 }
 
+/// What a townsperson's figure draws, its quest mark left out: the mark that bobs over the
+/// wayfarer's hat is a part of her figure's picture, far over her head.
+Rect drawnTopOf(const Sprite& scene, const NPCSceneUnit& npc) {
+  const Rect mark = npc.questMark() ? npc.questMark()->boundsIn(scene) : Rect{};
+  std::vector<Rect> parts;
+  collectDrawn(scene, *npc.roleMC(), parts);
+  Rect drawn;
+  for (const Rect& part : parts) {
+    if (!mark.isEmpty() && mark.contains(part.center())) continue;
+    drawn = drawn.isEmpty() ? part : drawn.united(part);
+  }
+  return drawn;
+}
+
+/// The heads of the townsfolk who bear no plate, as the Mystic Trader while his shop is shut, from
+/// the top of what each figure draws, hood or hat, `kHeadDepth` down, and `over` higher: a plate
+/// over one reads as that one's.
+std::vector<Rect> bareHeadsOf(const Sprite& scene, const Sprite& figures, double over) {
+  std::vector<Rect> heads;
+  for (const auto& figure : figures.children()) {
+    const auto npc = refCast<NPCSceneUnit>(figure);
+    if (!npc || !npc->visible() || !npc->roleMC() || npc->roleMC()->alpha() <= 0 ||
+        (npc->textName() && npc->textName()->visible()))
+      continue;
+    if (const Rect drawn = drawnTopOf(scene, *npc); !drawn.isEmpty())
+      heads.push_back(
+          Rect{drawn.x, drawn.y - over, drawn.width, over + std::min(drawn.height, kHeadDepth)});
+  }
+  return heads;
+}
+
 /// The figures' plates that are shown.
 std::vector<DisplayObject*> platesOf(const Sprite& figures) {
   std::vector<DisplayObject*> plates;
@@ -176,9 +207,12 @@ void keepLabelsClear(const Sprite& scene, const Rect& view, const Sprite& overla
     // Neither the name and title nor a plate that makes room for them may stand over a mark.
     std::vector<Rect> takenOrMarked = taken;
     takenOrMarked.insert(takenOrMarked.end(), marks.begin(), marks.end());
+    // A plate that slides out of the way of the name keeps off the head of a townsperson who
+    // bears none, as Goldsmith Orla's slid left off the name onto the Mystic Trader's face.
+    const std::vector<Rect> bareHeads = bareHeadsOf(scene, figures, 0);
     const auto placing = [&](bool title) {
-      return labels::placeOwnName(scene, view, takenOrMarked, plates, stands, *own, ownTitle, title,
-                                  kept);
+      return labels::placeOwnName(scene, view, takenOrMarked, bareHeads, plates, stands, *own,
+                                  ownTitle, title, kept);
     };
     auto spot = ownTitle ? placing(true) : std::nullopt;
     titlePlaced = spot.has_value();
@@ -225,11 +259,11 @@ void keepLabelsClear(const Sprite& scene, const Rect& view, const Sprite& overla
     if (offMarks && (moved.x != origin.x || moved.y != origin.y) && onAPlate()) {
       Point before{kept.x - (moved.x - origin.x), kept.y - (moved.y - origin.y)};
       if (before.y < 0) before = {};
-      auto again = labels::placeOwnName(scene, view, takenOrMarked, plates, stands, *own, ownTitle,
-                                        titlePlaced, before);
+      auto again = labels::placeOwnName(scene, view, takenOrMarked, bareHeads, plates, stands, *own,
+                                        ownTitle, titlePlaced, before);
       if (!again && titlePlaced) {
-        again = labels::placeOwnName(scene, view, takenOrMarked, plates, stands, *own, ownTitle,
-                                     false, before);
+        again = labels::placeOwnName(scene, view, takenOrMarked, bareHeads, plates, stands, *own,
+                                     ownTitle, false, before);
         if (again) titlePlaced = false;
       }
       if (again) {
@@ -243,16 +277,7 @@ void keepLabelsClear(const Sprite& scene, const Rect& view, const Sprite& overla
     // of the title unless the title gives way to it; and off the head of a townsperson who bears
     // no plate, over which it read as that one's, as Goldsmith Orla's over the Mystic Trader's.
     std::vector<Rect> offFigure = takenOrMarked;
-    for (const auto& figure : figures.children()) {
-      const auto npc = refCast<NPCSceneUnit>(figure);
-      if (!npc || !npc->visible() || !npc->roleMC() || npc->roleMC()->alpha() <= 0 ||
-          (npc->textName() && npc->textName()->visible()))
-        continue;
-      const Rect drawn = npc->roleMC()->boundsIn(scene);
-      if (!drawn.isEmpty())
-        offFigure.push_back(Rect{drawn.x, drawn.y - kOverHead, drawn.width,
-                                 kOverHead + std::min(drawn.height, kHeadDepth)});
-    }
+    for (const Rect& head : bareHeadsOf(scene, figures, kOverHead)) offFigure.push_back(head);
     if (labels::clearOfOwnFigure(scene, view, offFigure, plates, stands, own->boundsIn(scene),
                                  titlePlaced ? ownTitle->boundsIn(scene) : Rect{}, madeRoom,
                                  returns))
