@@ -279,6 +279,42 @@ TEST_F(Windows, OnlyThePopUpsCloseIsInSightWhileAModalPopUpStandsOverTheWindow) 
   EXPECT_TRUE(frame->window()->closeButtonVisible());
 }
 
+// A word that comes late keeps clear of the dialogs raised since it was asked for, which stand
+// in the middle of the screen where a toast shows, and waits until all have closed. A dialog that
+// was up already, a toast or a pop-up that dims nothing holds it back not.
+TEST_F(Windows, ALateWordWaitsForTheDialogsRaisedSinceItWasAskedFor) {
+  const auto dialog = [] {
+    const auto pane = make<Sprite>();
+    pane->add<GameImageButton>()->packImage("ui/ui", "close");
+    return pane;
+  };
+  const auto older = dialog();
+  windows()->popUp(older);
+  const auto mark = WindowManager::markPopUps();
+  windows()->showMsg("A toast");
+  windows()->popUp(dialog(), {.isModal = false});
+  windows()->showMsgClearOf(mark, "Said at once");
+  settle();
+  EXPECT_TRUE(shows("Said at once"));
+
+  const auto since = WindowManager::markPopUps();
+  const auto rewards = dialog();
+  const auto next = dialog();
+  windows()->popUp(rewards);
+  windows()->popUp(next);
+  windows()->showMsgClearOf(since, "Said late");
+  settle();
+  EXPECT_FALSE(shows("Said late"));
+  windows()->removePopUp(next, true);
+  settle();
+  EXPECT_FALSE(shows("Said late")) << "one dialog is still up";
+  windows()->removePopUp(rewards, true);
+  settle();
+  EXPECT_TRUE(shows("Said late"));
+  windows()->removePopUp(older, true);
+  settle();
+}
+
 TEST_F(Windows, TabsAskTheirOwnerAndTheSelectedOneLosesItsBadge) {
   struct Tabbed : GameWindows {
     void initialize() override {

@@ -6,6 +6,7 @@
 #include "engine/display/text/layout/TextLayout.h"
 #include "game/data/GameEvent.h"
 #include "game/data/Global.h"
+#include "game/data/Lang.h"
 #include "game/data/sheets/SheetActivityConfigData.h"
 #include "game/data/sheets/SheetDailyQuestData.h"
 #include "game/data/sheets/SheetQuestData.h"
@@ -390,14 +391,22 @@ TEST_F(TimedEvents, TheStorePageQuestIsPaidOnlyAsItsPageOpensAndThenShowsItselfD
 
   advance(5);
   ASSERT_FALSE(shows("No web browser could be opened for this page."));
+  // The desktop's opener gives up after the rewards have come up: its word waits for them to
+  // close rather than lie over what they give.
   runtime.application().hasBrowser = false;
+  runtime.application().reportsAfterMillis = 1000;
   tap(item->goTo());
   server.take<request::ComleteQuest>().reply(0, {});
   settle();
+  ASSERT_FALSE(findAll<GetRewardPane>(Global::propUpSp()).empty());
+  advance(2);
   EXPECT_THAT(runtime.application().openedAddresses,
               ElementsAre("https://store.example/p", "https://store.example/p"));
+  EXPECT_FALSE(shows("No web browser could be opened for this page.")) << "over the rewards";
+  tap(Lang::OK());
+  settle();
+  EXPECT_TRUE(findAll<GetRewardPane>(Global::propUpSp()).empty());
   EXPECT_TRUE(shows("No web browser could be opened for this page."));
-  EXPECT_FALSE(findAll<GetRewardPane>(Global::propUpSp()).empty());
   EXPECT_EQ(item->progress()->text(), "1 / 1");
   EXPECT_EQ(item->progressFraction(), 1);
   EXPECT_FALSE(item->goTo()->isEnabled());
@@ -405,6 +414,7 @@ TEST_F(TimedEvents, TheStorePageQuestIsPaidOnlyAsItsPageOpensAndThenShowsItselfD
   EXPECT_THAT(server.requests(), IsEmpty());
   ServiceSettings::current() = {};
   runtime.application().hasBrowser = true;
+  runtime.application().reportsAfterMillis = 0;
 }
 
 // The list is built anew on the way back from a row's window, and stands where the player left

@@ -17,11 +17,14 @@ void sayNotOpened() {
 }  // namespace
 
 bool open(const std::string& address, Callback<void()> notOpened) {
-  // The word is the window manager's, so that it comes after the screen that asked has gone.
+  // The word is the window manager's, so that it comes after the screen that asked has gone. It
+  // keeps clear of a dialog that came up meanwhile, such as the rewards of the deed that the page
+  // was opened for, and waits for it to close.
   Callback<void()> failed = notOpened;
   if (const auto windows = Global::windowMgr()) {
-    failed = {windows, [notOpened] {
-                sayNotOpened();
+    failed = {windows, [mark = WindowManager::markPopUps(), notOpened] {
+                if (const auto later = Global::windowMgr())
+                  later->showMsgClearOf(mark, Lang::BrowserNotOpened());
                 notOpened();
               }};
   }

@@ -1,5 +1,7 @@
 #include "ui/toolkit/windows/WindowManager.h"
 
+#include <algorithm>
+
 #include "assets/res/Res.h"
 #include "engine/base/Trace.h"
 #include "engine/display/Quad.h"
@@ -125,6 +127,43 @@ void WindowManager::showMsgAt(double centreX, const std::string& text, Rgb color
   if (shown) toast->takeOver();
   toast_ = toast;
   PopUpManager::addPopUp(toast, {.isModal = false, .isCentered = false});
+}
+
+WindowManager::PopUpMark WindowManager::markPopUps() {
+  PopUpMark mark;
+  for (const auto& popUp : PopUpManager::popUps()) mark.emplace_back(popUp);
+  return mark;
+}
+
+void WindowManager::showMsgClearOf(const PopUpMark& mark, const std::string& text, Rgb color) {
+  std::vector<Weak<DisplayObject>> raised;
+  for (const auto& popUp : PopUpManager::popUps()) {
+    const bool old =
+        std::ranges::any_of(mark, [&](const auto& marked) { return marked.lock() == popUp; });
+    if (!old && PopUpManager::isModal(*popUp)) raised.emplace_back(popUp);
+  }
+  const Ref<Sprite> layer = Global::propUpSp();
+  if (raised.empty() || !layer) {
+    waitingMsg_.reset();
+    return showMsg(text, color);
+  }
+  waitingMsg_ = WaitingMsg{text, color, std::move(raised)};
+  layer->on(PopUpManager::Changed, this, &WindowManager::showWaitingMsg);
+}
+
+void WindowManager::showWaitingMsg() {
+  if (!waitingMsg_) return;
+  const bool waits = std::ranges::any_of(waitingMsg_->dialogs, [](const auto& dialog) {
+    const auto shown = dialog.lock();
+    return shown && PopUpManager::isPopUp(shown);
+  });
+  if (waits) return;
+  const WaitingMsg msg = std::move(*waitingMsg_);
+  waitingMsg_.reset();
+  if (const Ref<Sprite> layer = Global::propUpSp()) {
+    layer->off(PopUpManager::Changed, this, &WindowManager::showWaitingMsg);
+  }
+  showMsg(msg.text, msg.color);
 }
 
 void WindowManager::showImgMsg(const std::string& name) {

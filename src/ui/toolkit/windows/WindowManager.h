@@ -100,6 +100,13 @@ class WindowManager : public EventDispatcher, public WindowIds {
   /// The same, centred on `centreX` of the screen rather than on its middle, so that it keeps to a
   /// window's panel; kept within the screen.
   void showMsgAt(double centreX, const std::string& text, Rgb color = kWhite);
+  /// What stands on the pop-up stack now, for `showMsgClearOf`.
+  using PopUpMark = std::vector<Weak<DisplayObject>>;
+  static PopUpMark markPopUps();
+  /// A toast that keeps clear of the dialogs raised since `mark`: while one of them is up, it
+  /// waits until they have all gone, so that it does not lie over what they say. At once when none
+  /// has come up. A later call takes the place of one that waits.
+  void showMsgClearOf(const PopUpMark& mark, const std::string& text, Rgb color = kWhite);
   /// The picture of that name in "combat/message/" drifts up from the middle of the screen.
   void showImgMsg(const std::string& name);
   void confirmMsg(const std::string& text, StrongCallback<void(bool)> answer,
@@ -133,8 +140,16 @@ class WindowManager : public EventDispatcher, public WindowIds {
   void showNotice(Ref<MarqueeSprite>& marquee, double y, const std::string& text);
   Ref<DisplayObject> makeTooltipOverlay();
   void onTooltipOverlayTap();
+  void showWaitingMsg();
 
   Weak<DisplayObject> toast_;
+  /// A toast that waits for dialogs to go, and those dialogs.
+  struct WaitingMsg {
+    std::string text;
+    Rgb color;
+    std::vector<Weak<DisplayObject>> dialogs;
+  };
+  std::optional<WaitingMsg> waitingMsg_;
   Weak<DisplayObject> tooltip_;
   Ref<ImageMessage> imageMessage_;
   Ref<MarqueeSprite> worldMarquee_;
