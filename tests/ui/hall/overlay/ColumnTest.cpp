@@ -1,8 +1,10 @@
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 
 #include <gmock/gmock.h>
 
+#include "engine/display/Quad.h"
 #include "game/data/GameEvent.h"
 #include "game/data/WindowIds.h"
 #include "game/data/sheets/SheetGrowthFundRewardData.h"
@@ -14,6 +16,7 @@
 #include "game/services/Analyze.h"
 #include "game/services/Setting.h"
 #include "tests/support/ui/TestUi.h"
+#include "ui/hall/overlay/ActivityButton.h"
 #include "ui/hall/overlay/HallScrollUI.h"
 
 namespace pelor::test {
@@ -199,6 +202,41 @@ TEST_F(ColumnTest, TheGrowthFundNeedsALargeServerOrAnEdition) {
   Global::analyze.set(make<Analyze>("fr"));
   player()->WelfareProgress = {};
   EXPECT_TRUE(HallScrollUI::showsGrowthFund());
+}
+
+// A button's caption lies on a dark band of its own: between and around its letters the town
+// under the column hardly shows, so that a sign painted there (the harbour's SALT & SPICE under
+// Gold Shop) does not run into the caption's words.
+TEST_F(ColumnTest, ACaptionStandsOnItsOwnBandWhateverLiesUnderIt) {
+  const auto ground = screen->add<Quad>({.touchable = false}, 140, 140, kWhite);
+  const auto button = screen->add<ui::hall::ActivityButton>({.x = 30, .y = 30});
+  button->init(Ids::WINDOW_GLODSHOP, 904);
+  settle();
+  const Bitmap overWhite = stage.picture();
+  ground->setColor(kBlack);
+  settle();
+  const Bitmap overBlack = stage.picture();
+  const Rect shown = button->globalBounds();
+  ASSERT_GT(shown.height, 40);
+  const double scale = overWhite.width() / stage->width();
+  // The band's middle: the medallion's foot, clear of the band's rounded ends and its edges.
+  int looked = 0;
+  int seeThrough = 0;
+  for (int y = static_cast<int>((shown.bottom() - 11) * scale);
+       y < static_cast<int>((shown.bottom() - 4) * scale); ++y) {
+    for (int x = static_cast<int>((shown.x + 10) * scale);
+         x < static_cast<int>((shown.right() - 10) * scale); ++x) {
+      ++looked;
+      const Rgba light = overWhite.pixel(x, y);
+      const Rgba dark = overBlack.pixel(x, y);
+      const int most = std::max({std::abs(light.red - dark.red), std::abs(light.green - dark.green),
+                                 std::abs(light.blue - dark.blue)});
+      if (most > 100) ++seeThrough;
+    }
+  }
+  EXPECT_GT(looked, 200);
+  EXPECT_EQ(seeThrough, 0) << "of " << looked << " within " << shown.x << "," << shown.y << " "
+                           << shown.width << "x" << shown.height;
 }
 
 }  // namespace
