@@ -187,6 +187,16 @@ TEST_P(MinesTour, Log) {
   picture("mines-log");
 }
 
+TEST_P(MinesTour, EmptyLog) {
+  enterVeteran();
+  openMines();
+  windows()->toopTip(make<ui::mines::MineralMsgPane>());
+  advance(0.5);
+  server.take<request::RequestMineralMessage>().reply(0, {});
+  advance(1);
+  picture("mines-log-empty");
+}
+
 TEST_P(MinesTour, Rules) {
   enterVeteran();
   openMines();
@@ -206,6 +216,7 @@ TEST_P(MinesTour, TheWordsOfARaidAndOfAClaimsEndKeepWithinTheScreen) {
   const std::vector<std::pair<int, std::vector<std::string>>> words = {
       {9501, {holder}},
       {9502, {holder}},
+      {9525, {holder, "Moonstone Pit"}},
       {9503, {holder, "99999"}},
       {9504, {holder, "999"}},
       {9505, {"Moonstone Pit", "99999"}},
