@@ -232,12 +232,19 @@ TEST_F(SampleWorldTest, TheVeteranTakesAWeakTownspersonsMineAndCatchesItsThief) 
   EXPECT_EQ(held[0]->ID, 102);
   EXPECT_TRUE(held[0]->StealPlayer->PlayerInfo->Id.isEmpty());
   EXPECT_EQ(held[0]->SlavePlayer.size(), 2u) << "its slave, and the thief caught";
-  // The holder hears of the slave it has won, in the fight's word, beside what the fights for the
-  // two mines brought.
+  // The holder hears of the slave it has won as it is back at the mines, not under the fight's
+  // end.
   const auto& caught = *held[0]->SlavePlayer[1]->PlayerInfo;
-  EXPECT_THAT(prompts,
-              testing::Contains(fmt::format("9525 {},Copper Seam",
-                                            CombinedName::getPlayerName(caught.Id, caught.Name))));
+  const std::string word =
+      fmt::format("9525 {},Copper Seam", CombinedName::getPlayerName(caught.Id, caught.Name));
+  EXPECT_THAT(prompts, testing::Not(testing::Contains(word)));
+  rpc.GetSelfMineralInfo();
+  client.flush();
+  EXPECT_THAT(prompts, testing::Contains(word));
+  prompts.clear();
+  rpc.GetSelfMineralInfo();
+  client.flush();
+  EXPECT_THAT(prompts, testing::IsEmpty()) << "told once";
   EXPECT_EQ(held[1]->ID, 105);
   EXPECT_EQ(held[1]->OccupationPlayer->RoleInfo.size(), 5u);
 }

@@ -504,6 +504,12 @@ bool isOpen(Visit& visit) {
   return isFeatureOpen(visit, minesAction);
 }
 
+void tellUntold(Visit& visit, MineField& field) {
+  if (const auto untold = field.untold.extract(visit.player().entityId.value())) {
+    for (const auto& [prompt, words] : untold.mapped()) visit.push().GamePrompt(prompt, words);
+  }
+}
+
 }  // namespace pelor::sandbox::mines
 
 namespace pelor::sandbox {
@@ -575,9 +581,7 @@ void watchMines(Visit& visit) {
   // First how the raids went that were fought or came back while the player was away, then what
   // has come due since.
   MineField& field = fieldOf(visit.world, visit.serverId);
-  if (const auto untold = field.untold.extract(visit.player().entityId.value())) {
-    for (const auto& [prompt, words] : untold.mapped()) visit.push().GamePrompt(prompt, words);
-  }
+  tellUntold(visit, field);
   watch(visit, mineField(visit));
   // A new play day counts the extensions from none, and says so.
   atPlayDayStarts(visit, [&visit] { mineField(visit); });

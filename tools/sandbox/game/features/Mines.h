@@ -35,7 +35,9 @@ struct MineField {
   /// file: a client coming in again asks for its page anew).
   std::map<std::uint64_t, std::vector<int>> shown;
   /// For each player away as its raid was fought or came back, by entity id: the prompts that
-  /// tell how it went, with their words, in order, to be told as the player comes in again.
+  /// tell how it went, with their words, in order, to be told as the player comes in again; and
+  /// what a fight of the player's own brought beside its outcome, told as the player is back at
+  /// the mines.
   std::map<std::uint64_t, std::vector<std::tuple<int, std::vector<std::string>>>> untold;
 };
 

@@ -78,6 +78,9 @@ void credit(Visit& visit, EntityId player, const MineralResDB& mine, int amount)
 /// is away is told as it comes in again; the log keeps the fight meanwhile.
 void tellPlayer(Visit& visit, MineField& field, EntityId player, int prompt,
                 std::vector<std::string> words);
+/// Tells the player what was kept for it to hear: how its raids went while it was away, and what
+/// its own last fight brought beside the outcome that the fight's end shows.
+void tellUntold(Visit& visit, MineField& field);
 /// The thief leaves the mine at `at`, as its raid runs out or is cut short because the claim
 /// ends or changes hands, and takes from the claim its haul: half an hour's yield for a whole
 /// raid, its part of that for one cut short. It hears what its band brought back.

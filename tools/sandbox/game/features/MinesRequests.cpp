@@ -111,6 +111,8 @@ void ownMines(Visit& visit, const request::GetSelfMineralInfo& asked) {
   MineField& field = mineField(visit);
   const EntityId self = visit.player().entityId;
   asked.reply(0, heldBy(field, self), raidedBy(field, self));
+  // The mines window asks as it opens, and again as the player comes back from a fight there.
+  tellUntold(visit, field);
 }
 
 void page(Visit& visit, const request::GetMineralInfoByIndex& asked) {
@@ -232,7 +234,8 @@ void attack(Visit& visit, const request::RequestOccupyMineralCombat& asked) {
 }
 
 /// The end of the occupier's fight against the thief, in the log either way: a caught thief works
-/// the mine as a slave, and the holder hears so; one that got away has been fought for this steal.
+/// the mine as a slave, and the holder hears so back at the mines; one that got away has been
+/// fought for this steal.
 int endThiefFight(Visit& visit, const Fight& fight, bool caught) {
   MineField& field = mineField(visit);
   const auto mine = foughtMine(visit, fight);
@@ -243,9 +246,12 @@ int endThiefFight(Visit& visit, const Fight& fight, bool caught) {
     slave->Symbol = false;
     slave->EndTime = visit.world.now() + slaveryTime;
     mine->SlavePlayer.push_back(slave);
-    tellPlayer(visit, field, visit.player().entityId, prompts::thiefCaught,
-               {CombinedName::getPlayerName(slave->PlayerInfo->Id, slave->PlayerInfo->Name),
-                kindName(*mine)});
+    // Told as the player is back at the mines: the fight's end would cover a word told now.
+    field.untold[visit.player().entityId.value()].emplace_back(
+        prompts::thiefCaught,
+        std::vector<std::string>{
+            CombinedName::getPlayerName(slave->PlayerInfo->Id, slave->PlayerInfo->Name),
+            kindName(*mine)});
   } else {
     mine->StealPlayer->Symbol = true;
   }
