@@ -1,10 +1,12 @@
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 #include <gmock/gmock.h>
 
 #include "game/data/Enums.h"
 #include "game/data/sheets/SheetPartnerInfoData.h"
 #include "game/data/sheets/SheetRewardData.h"
 #include "game/data/sheets/SheetRoleData.h"
+#include "game/data/sheets/SheetVipLevelData.h"
 #include "game/records/ItemDB.h"
 #include "game/records/ResourceDB.h"
 #include "game/records/Role.h"
@@ -58,6 +60,30 @@ TEST_F(RechargeTest, TheFirstGiftGivesAnOwnedHeroAsItsSoulStonesAndSaysSo) {
   EXPECT_THAT(pushes, ElementsAre("bag 3106 30", "hero 105"));
   EXPECT_THAT(reply, ElementsAre("result 0", "3 106 -1", "3 105 1", "2 0 200"));
   EXPECT_EQ(player().FirstRecharge, -1);
+}
+
+// A purchase that brings a new VIP level says which over the town; one that leaves it says nothing
+// of it. Goods 7 credit 180 of experience, the month card 500.
+TEST_F(RechargeTest, APurchaseThatRaisesTheVipLevelNamesTheNewLevel) {
+  sheets.add<SheetVipLevelData>({{.Level = 1, .RechargeAmount = 100},
+                                 {.Level = 2, .RechargeAmount = 300},
+                                 {.Level = 3, .RechargeAmount = 700},
+                                 {.Level = 4, .RechargeAmount = 900}});
+  std::vector<std::string> said;
+  rpc->handle_GameNotice(owner, [&](int prompt, const std::vector<std::string>& arguments) {
+    said.push_back(fmt::format("{} {}", prompt, fmt::join(arguments, " ")));
+  });
+  ASSERT_TRUE(creditPurchase(*visit, 7, "first"));
+  flush();
+  EXPECT_THAT(said, ElementsAre("9701 1"));
+  ASSERT_TRUE(creditPurchase(*visit, 7, "second"));  // 360: VIP 2
+  ASSERT_TRUE(creditPurchase(*visit, 7, "third"));   // 540: still VIP 2
+  flush();
+  EXPECT_THAT(said, ElementsAre("9701 1", "9701 2"));
+  ASSERT_TRUE(creditPurchase(*visit, 2, "card"));  // 1040: over two levels at once
+  flush();
+  EXPECT_THAT(said, ElementsAre("9701 1", "9701 2", "9701 4"));
+  EXPECT_EQ(player().VipLevel, 4);
 }
 
 }  // namespace

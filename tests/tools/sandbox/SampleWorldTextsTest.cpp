@@ -1,18 +1,22 @@
 #include <algorithm>
+#include <cctype>
 #include <map>
 #include <ranges>
 #include <regex>
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "game/data/Lang.h"
+#include "game/data/common/Substitute.h"
 #include "game/data/sheets/SheetErrorCodeData.h"
 #include "game/data/sheets/SheetMineralInfoData.h"
+#include "game/data/sheets/SheetVipLevelData.h"
 #include "game/records/LimitGambleRewardDB.h"
 #include "game/records/Player.h"
 #include "game/records/ResourceDB.h"
@@ -137,6 +141,33 @@ TEST_F(SampleWorldTest, TheLimitedGamblesWordsGiveTheLengthsOfItsRunAndOfItsRank
   EXPECT_THAT(told, testing::StartsWith(fmt::format("For {},", span(end - begun))));
   EXPECT_THAT(Lang::LimitedRuleContent(),
               testing::HasSubstr(fmt::format("stay in view for {} afterwards", span(show - end))));
+}
+
+// The word shown for every credited purchase holds for the month card, which brings no gold at
+// once: it said that gold had arrived. A purchase that raises the VIP level names the new one.
+TEST_F(SampleWorldTest, ThePurchasesWordsHoldForTheMonthCardAndNameARisenVipLevel) {
+  SandboxClient client;
+  client.visit->character = client.world.find(World::veteranServer, "veteran");
+  Player& veteran = client.player();
+  const int gold = veteran.Gold.value();
+  const int vip = veteran.VipLevel.value();
+  const auto next = SheetVipLevelData::findByPK(vip + 1);
+  ASSERT_TRUE(next);
+  veteran.VipExp = next->RechargeAmount - 1;  // the card's experience brings the next level
+  std::vector<std::string> notices;
+  client.rpc->handle_GameNotice(client.owner,
+                                [&](int prompt, const std::vector<std::string>& args) {
+                                  const auto row = SheetErrorCodeData::findByPK(prompt);
+                                  notices.push_back(row ? Common::Substitute(row->Text, args) : "");
+                                });
+  constexpr int monthCard = 2;
+  ASSERT_TRUE(creditPurchase(*client.visit, monthCard, "card"));
+  client.flush();
+  ASSERT_EQ(veteran.Gold.value(), gold);
+  std::string word = Lang::RechargeSuccess();
+  std::ranges::transform(word, word.begin(), [](unsigned char c) { return std::tolower(c); });
+  EXPECT_EQ(word.find("gold"), std::string::npos) << Lang::RechargeSuccess();
+  EXPECT_THAT(notices, testing::ElementsAre(fmt::format("You have risen to VIP {}!", vip + 1)));
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <string>
 
 #include "game/data/sheets/SheetRoleLevelData.h"
 #include "game/data/sheets/SheetVipLevelData.h"
@@ -24,6 +25,8 @@ constexpr int stateClaimed = 2;
 constexpr int monthCard = 2;
 constexpr int monthCardDays = 30;
 constexpr int silverVoucher = 264;
+/// The row of the prompt sheet that tells the player the VIP level a purchase has brought: {0}.
+constexpr int vipRisenPrompt = 9701;
 
 /// What each goods costs, in cents, the gold it credits and the bonus on top. Goods 1, 4 and 6
 /// double their gold the first time instead. The month card credits no gold at once. Goods 10 to
@@ -71,6 +74,8 @@ void raiseVip(Visit& visit, int experience) {
   }
   if (level != player.VipLevel) {
     visit.push().VipLevelUpdated(player.VipLevel = level);
+    // Over the town as a notice: the word of the purchase itself takes the message line.
+    visit.push().GameNotice(vipRisenPrompt, {std::to_string(level)});
     reachFeat(visit, feats::vipLevel, level);
   }
 }
