@@ -1,3 +1,4 @@
+#include <cctype>
 #include <functional>
 #include <future>
 
@@ -63,10 +64,14 @@ class TheWebServer : public testing::Test {
   }
 
   /// Has `server` open a checkout, as the pay service's "paypal" does; the order of its page.
-  std::string openCheckout(const WebServer& server) {
-    const std::string opened = sendTo(
-        server, withBody("POST /pay HTTP/1.1\r\n" + form,
-                         "G=%5B%22paypal%22%2C2%2C%22a%22%2C1%2C%22g%22%2C%22%22%2C%22USD%22%5D"));
+  /// `goods` is the name the game gives the goods, as JSON.
+  std::string openCheckout(const WebServer& server, const std::string& goods = R"("g")") {
+    std::string sent;
+    for (const char c : R"(["paypal",2,"a",1,)" + goods + R"(,"","USD"])")
+      sent += std::isalnum(static_cast<unsigned char>(c)) ? std::string(1, c)
+                                                          : fmt::format("%{:02X}", c);
+    const std::string opened =
+        sendTo(server, withBody("POST /pay HTTP/1.1\r\n" + form, "G=" + sent));
     const std::size_t at = opened.find("order=");
     if (at == std::string::npos) return "";
     return opened.substr(at + 6, opened.find('"', at) - at - 6);
@@ -159,6 +164,28 @@ TEST_F(TheWebServer, ACheckoutIsPaidOnceByAVisitOrByAPostOfItsOrderInAnyForm) {
     EXPECT_THAT(paid, testing::ElementsAre(order)) << way.how;
     paid.clear();
   }
+}
+
+/// The page that takes the payment says what was bought, by the name the game gave the goods, and
+/// only as words of the page.
+TEST_F(TheWebServer, ACheckoutsPageNamesWhatWasBought) {
+  const struct {
+    std::string goods;
+    std::string named;
+  } orders[] = {
+      {R"("180 gold")", "<b>180 gold</b> is on its way to you."},
+      {R"("Month card")", "<b>Month card</b> is on its way to you."},
+      {R"("")", "Your purchase is on its way to you."},
+      {"", "Your purchase is on its way to you."},
+      {R"("<i>gold</i> & \"more\"")",
+       "<b>&lt;i&gt;gold&lt;/i&gt; &amp; &quot;more&quot;</b> is on its way to you."},
+  };
+  for (const auto& order : orders) {
+    const std::string opened = openCheckout(web, order.goods.empty() ? "null" : order.goods);
+    ASSERT_FALSE(opened.empty()) << order.goods;
+    EXPECT_THAT(send(visit(opened)), testing::HasSubstr(order.named)) << order.goods;
+  }
+  EXPECT_EQ(paid.size(), std::size(orders));
 }
 
 /// The count of orders begins again with each start of the server, on a world that is kept: the

@@ -74,9 +74,40 @@ std::string runMark() {
   return fmt::format("{:08x}{:08x}", random(), random());
 }
 
-std::string paidPage(bool paid) {
-  return paid ? page("Thank you", "Your gold is on its way. You may go back to the game.")
-              : page("Nothing to pay", "This order has been paid already, or was never made.");
+/// `text` as it reads in a page, whatever marks it holds.
+std::string escaped(std::string_view text) {
+  std::string out;
+  for (const char c : text) {
+    switch (c) {
+      case '&':
+        out += "&amp;";
+        break;
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
+      case '"':
+        out += "&quot;";
+        break;
+      case '\'':
+        out += "&#39;";
+        break;
+      default:
+        out += c;
+    }
+  }
+  return out;
+}
+
+/// Names what was bought, by the name that the game gave the goods when it asked for the page.
+std::string paidPage(const std::optional<CheckoutOrder>& paid) {
+  if (!paid) return page("Nothing to pay", "This order has been paid already, or was never made.");
+  const std::string bought =
+      paid->goodsName.empty() ? "Your purchase" : "<b>" + escaped(paid->goodsName) + "</b>";
+  return page("Thank you",
+              fmt::format("{} is on its way to you. You may go back to the game.", bought));
 }
 
 }  // namespace
@@ -257,25 +288,26 @@ std::string WebServer::openCheckout(const Json& arguments) {
   CheckoutOrder order{.orderId = fmt::format("web-{}-{}", run_, ++lastOrder_),
                       .serverId = arguments[1].toInt(),
                       .account = arguments[2].toString(),
-                      .goodsId = arguments[3].toInt()};
+                      .goodsId = arguments[3].toInt(),
+                      .goodsName = arguments[4].toString()};
   const std::string address = fmt::format("{}/checkout?order={}", url_, order.orderId);
   checkouts_.emplace(order.orderId, std::move(order));
   return Json::array({checkoutOpened, address}).dump();
 }
 
-bool WebServer::pay(const std::string& orderId) {
+std::optional<CheckoutOrder> WebServer::pay(const std::string& orderId) {
   CheckoutOrder order;
   {
     const std::scoped_lock lock(mutex_);
     const auto found = checkouts_.find(orderId);
-    if (found == checkouts_.end()) return false;
+    if (found == checkouts_.end()) return std::nullopt;
     order = std::move(found->second);
     checkouts_.erase(found);
   }
-  loop_->post([this, serving = isServing_, order = std::move(order)] {
+  loop_->post([this, serving = isServing_, order] {
     if (*serving && onPaid) onPaid(order);
   });
-  return true;
+  return order;
 }
 
 void WebServer::control(const httplib::Request& request, const std::string& line,

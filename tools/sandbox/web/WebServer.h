@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string>
 #include <thread>
@@ -34,6 +35,8 @@ struct CheckoutOrder {
   int serverId = 0;
   std::string account;
   int goodsId = 0;
+  /// As the game named the goods to the player, in its language; "" when it gave no name.
+  std::string goodsName;
 };
 
 class Passport;
@@ -98,8 +101,8 @@ class WebServer {
   int port_ = 0;
   /// The reply to the pay service's "paypal": the address of a page that takes the payment.
   std::string openCheckout(const Json& arguments);
-  /// Whether the order was open; it is paid at most once.
-  bool pay(const std::string& orderId);
+  /// The order, when it was open; it is paid at most once.
+  std::optional<CheckoutOrder> pay(const std::string& orderId);
   /// On a thread of the server: returns once the notice is no longer held.
   void waitWhileNoticeHeld() const;
   void control(const httplib::Request& request, const std::string& line,
