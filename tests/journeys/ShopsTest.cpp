@@ -356,6 +356,23 @@ TEST_F(Shops, TheGemCutterTellsTheWayInThatTheHubsClosedCardTells) {
       << "the card says that the VIP level alone keeps the shop open, as if for nothing";
 }
 
+// A win opens the mystic shop for a second, and the player lingers over its notice: the notice
+// walks him to the Mystic Trader, who then tells the way in, as the hub's locked card does, rather
+// than showing goods that the shop would refuse to sell.
+TEST_F(Shops, TheMysticTraderWhoseShopsTimeHasRunOutTellsTheWayIn) {
+  enterTheTown();  // the veteran, below the mystic shop's VIP level
+  ASSERT_LT(Global::dataMgr()->playerVipLevel(), 8);
+  sandbox.game->act("shops.open", {std::to_string(Enums::ShopType_Mystical), "1"});
+  winALevel(*this);
+  waitUntil([&] { return shown<ShopOpenPane>() != nullptr; });
+  wait(2);
+  tap(Lang::Go_Now());
+  waitFor(Common::Substitute(Lang::OpenShopMsg(), 8, Lang::Mystical_Shop()));
+  EXPECT_FALSE(Global::windowMgr()->windowIsOpen(WindowIds::WINDOW_SHOPS));
+  constexpr int mysticTrader = 11;
+  EXPECT_NEAR(avatar()->moveMgr()->position().x, SheetNPCData::findByPK(mysticTrader)->PosX, 120);
+}
+
 /// A shop that a win opens for a while, and the keeper its notice walks to.
 struct Notice {
   int shopType;
