@@ -107,6 +107,15 @@ TEST_F(MinesTest, EachRaiderHearsOfItsOwnRaidWhicheverClientBringsTheMinesUpToTh
 
   miner.advance(31 * 60);
   rival.flush();
+  // A client shows one word at a time, each in place of the last: the second waits until the
+  // first has stood.
+  EXPECT_THAT(miner.prompts, ElementsAre("9502 " + holderOf(103)));
+  EXPECT_THAT(rival.prompts, ElementsAre("9502 " + holderOf(107)));
+  miner.advance(3);
+  rival.flush();
+  EXPECT_THAT(miner.prompts, SizeIs(1)) << "still standing";
+  miner.advance(1);
+  rival.flush();
   EXPECT_THAT(miner.prompts,
               ElementsAre("9502 " + holderOf(103),
                           fmt::format("9503 {},{}", holderOf(103), hourlySilver / 2)));
@@ -136,6 +145,9 @@ TEST_F(MinesTest, EachRaiderHearsOfItsOwnRaidWhicheverClientBringsTheMinesUpToTh
   Rival back(miner.world, bo);
   miner.world.connected = [&] { return std::vector<Visit*>{miner.visit.get(), back.visit.get()}; };
   watchMines(*back.visit);
+  back.flush();
+  EXPECT_THAT(back.prompts, SizeIs(1)) << "one word at a time";
+  miner.advance(4);
   back.flush();
   EXPECT_THAT(back.prompts,
               ElementsAre("9502 " + holderOf(107),

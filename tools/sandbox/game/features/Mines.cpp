@@ -29,6 +29,11 @@ constexpr int minesAction = 731;
 constexpr int occupationTime = 4 * hour;
 constexpr std::size_t teamSize = 5;
 constexpr std::size_t longestLog = 30;
+/// A client shows one toast at a time, each in place of the last, so that words told together
+/// would leave the last alone to be read: the claim's end under the raid's, at an entry after a
+/// move of the clock that ended both. Each word of the mines to a client comes this long after
+/// the one before, as long as the longest stands.
+constexpr std::int64_t wordMillis = 4000;
 
 /// The rows of the prompt sheet that tell a player how a raid or a hold went.
 namespace prompts {
@@ -167,10 +172,24 @@ void release(MineralResDB& mine) {
   mine.OccupationPlayer = make<PlayerMineralInfoDB>();
 }
 
+void say(Visit& client, MineField& field, int prompt, std::vector<std::string> words) {
+  const std::int64_t now = client.world.nowMillis();
+  std::int64_t& quiet = field.quietFrom[client.player().entityId.value()];
+  if (quiet <= now) {
+    quiet = now + wordMillis;
+    return client.push().GamePrompt(prompt, words);
+  }
+  const std::int64_t at = quiet;
+  quiet += wordMillis;
+  client.world.timetable.at(at, {&client, [&client, prompt, words = std::move(words)] {
+                                   client.push().GamePrompt(prompt, words);
+                                 }});
+}
+
 void tellPlayer(Visit& visit, MineField& field, EntityId player, int prompt,
                 std::vector<std::string> words) {
   if (Visit* client = connectedVisitOf(visit, player))
-    return client->push().GamePrompt(prompt, words);
+    return say(*client, field, prompt, std::move(words));
   if (characterOf(visit.world, player))
     field.untold[player.value()].emplace_back(prompt, std::move(words));
 }
@@ -506,7 +525,7 @@ bool isOpen(Visit& visit) {
 
 void tellUntold(Visit& visit, MineField& field) {
   if (const auto untold = field.untold.extract(visit.player().entityId.value())) {
-    for (const auto& [prompt, words] : untold.mapped()) visit.push().GamePrompt(prompt, words);
+    for (const auto& [prompt, words] : untold.mapped()) say(visit, field, prompt, words);
   }
 }
 

@@ -39,6 +39,9 @@ struct MineField {
   /// what a fight of the player's own brought beside its outcome, told as the player is back at
   /// the mines.
   std::map<std::uint64_t, std::vector<std::tuple<int, std::vector<std::string>>>> untold;
+  /// When each player's client may be told the next word of the mines, in server milliseconds, by
+  /// entity id (not kept in the file).
+  std::map<std::uint64_t, std::int64_t> quietFrom;
 };
 
 /// The server's mines, made when first needed, and brought up to the server's clock: what has
