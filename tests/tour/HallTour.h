@@ -55,7 +55,8 @@ class HallTour : public Tour {
   void standByTheFountain(int mount);
   /// Stands before Festival Crier Wynn, then before Courier Tamsin, on foot or riding, among a
   /// crowd of walkers for some minutes: none that stands still before the player hides its figure.
-  void standBeforeTownsfolkAmongWalkers(int mount);
+  /// The player is `name`, of `level`.
+  void standBeforeTownsfolkAmongWalkers(int mount, const std::string& name = "Ann", int level = 10);
   /// Taps the ground from Scout Corin at the screen's right edge, and in the harbour left of the
   /// market's gate, on foot or riding: a plate that the player's own figure then hides comes out
   /// from under it.

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <map>
 #include <optional>
@@ -48,6 +49,24 @@ bool bearsAPlate(const ui::hall::NPCSceneUnit& npc) {
   return npc.npcData()->Type == 2 || npc.npcData()->Type == 5;
 }
 
+/// The face of a townsperson, in `layer`'s frame: the lower half of its head, the highest of the
+/// pictures of its figure but its quest mark, but for the sides of a hat's brim. None for a figure
+/// as wide as a board, as the map's.
+std::optional<Rect> faceOf(const ui::hall::NPCSceneUnit& npc, const DisplayObject& layer) {
+  const auto& figure = npc.roleMC();
+  if (!figure || figure->boundsIn(layer).width > 100) return std::nullopt;
+  const Rect mark = npc.questMark() ? npc.questMark()->boundsIn(layer) : Rect{};
+  std::optional<Rect> head;
+  for (const auto& part : figure->children()) {
+    const Rect at = part->boundsIn(layer);
+    if (at.isEmpty() || (!mark.isEmpty() && mark.intersection(at) == at)) continue;
+    if (!head || at.y < head->y) head = at;
+  }
+  if (!head) return std::nullopt;
+  return Rect::fromEdges(head->x + head->width / 4, head->y + head->height / 2,
+                         head->right() - head->width / 4, head->bottom());
+}
+
 /// What the player reads on the townsfolk of the shown city, in the unit layer's frame: the
 /// letters of each plate, shown where it is on the screen, each gate's sign, and the head and body
 /// of each townsperson who bears no plate.
@@ -60,18 +79,22 @@ std::vector<Shown> lettersShown(const Ref<CommonScene>& scene) {
       letters.push_back({npc->npcData()->Name,
                          Rect::fromEdges(at.x + 5, at.y + 6, at.right() - 5, at.bottom() - 6)});
       // And the face under it, by which the player knows the figure that the plate names, which
-      // the names of the walkers stopped before it lay across: the top quarter of the figure,
-      // below the plate, but for the hat's brim and the arms.
-      if (const auto& figure = npc->roleMC()) {
-        const Rect whole = figure->boundsIn(layer);
-        const double top = std::max(whole.y, at.bottom());
-        const double chin = whole.y + whole.height / 4;
-        if (chin > top) {
-          letters.push_back({npc->npcData()->Name + "'s face",
-                             Rect::fromEdges(whole.x + whole.width / 4, top,
-                                             whole.right() - whole.width / 4, chin),
-                             static_cast<double>(npc->npcData()->PosY)});
-        }
+      // the names of the walkers stopped before it lay across: the lower half of its head, the
+      // highest picture of the figure under its quest mark, under the brim of a hat down to the
+      // chin or the beard.
+      if (const auto face = faceOf(*npc, layer)) {
+        letters.push_back(
+            {npc->npcData()->Name + "'s face", *face, static_cast<double>(npc->npcData()->PosY)});
+      }
+      // One who bears a quest mark over the plate, as the elder to whom the Quest button walks, is
+      // looked for by her figure too: her head and body, under the plate, but for the arms.
+      if (const auto& mark = npc->questMark(); mark && npc->roleMC()) {
+        const Rect whole = npc->roleMC()->boundsIn(layer);
+        const double top = std::max(mark->boundsIn(layer).bottom(), at.bottom());
+        letters.push_back(
+            {npc->npcData()->Name + "'s figure",
+             Rect::fromEdges(whole.x + whole.width / 4, top, whole.right() - whole.width / 4,
+                             top + (whole.bottom() - top) / 2)});
       }
     } else if (npc->npcData()->Type == kGate) {
       if (const auto& sign = npc->sign()) {
@@ -172,9 +195,11 @@ TEST_P(HallTour, NoWalkerStandsOverAPlateOrASign) {
 // player hides its head or body; behind it, it is drawn behind, and walking past, it may. Nor does
 // one stand still under the player's name, behind it with its head risen over the player's, where
 // the name reads as the walker's.
-void HallTour::standBeforeTownsfolkAmongWalkers(int mount) {
+void HallTour::standBeforeTownsfolkAmongWalkers(int mount, const std::string& name, int level) {
   auto record = TestModel::newPlayer();
   record->MountLevel = mount;
+  record->Name = name;
+  record->Level = level;
   enter(record);
   Global::sceneMgr.set(make<SceneManager>());
   Common::seedRandom(11);
@@ -250,7 +275,9 @@ void HallTour::standBeforeTownsfolkAmongWalkers(int mount) {
     EXPECT_GT(stood, 100) << "walkers stood before the player";
     EXPECT_TRUE(hidden.empty()) << hidden.size() << " times, as "
                                 << (hidden.empty() ? "" : hidden.front());
-    picture(fmt::format("hall-walkers-before-the-player-at-{}-{}", id, mount));
+    std::string named = name == "Ann" ? "" : "-" + name;
+    std::ranges::transform(named, named.begin(), [](unsigned char c) { return std::tolower(c); });
+    picture(fmt::format("hall-walkers-before-the-player-at-{}-{}{}", id, mount, named));
     // The town asks for its players again once the list it keeps is old.
     advance(31);
   }
@@ -262,6 +289,12 @@ TEST_P(HallTour, NoWalkerStandsBeforeThePlayersOwnFigureOnFoot) {
 
 TEST_P(HallTour, NoWalkerStandsBeforeThePlayersOwnFigureRiding) {
   standBeforeTownsfolkAmongWalkers(4);
+}
+
+// A long name, as the veteran's, is wider than most, and where the plates over it take its place it
+// is drawn moved along its line, some 35 off the player's feet: a walker stood still under its end.
+TEST_P(HallTour, NoWalkerStandsUnderALongOwnName) {
+  standBeforeTownsfolkAmongWalkers(0, "Wendeline", 60);
 }
 
 // The walkers come with the list of the city's players, which may be in before the town's ground

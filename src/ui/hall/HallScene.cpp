@@ -78,8 +78,11 @@ void HallScene::clearLabels() {
   // The guide's bubble stands over the town as the buttons do: no name shows half under it.
   const auto guide = Global::helpMgr();
   const Ref<DisplayObject> bubble = guide ? guide->bubble() : nullptr;
+  const auto own = leadTitle_.lock();
   keepLabelsClear(*this, Rect{0, 0, viewWidth_, viewHeight_}, *hallUI_, *textLayer_, *unitLayer_,
-                  leadTitle_.lock().get(), bubble.get(), labelReturns_);
+                  own.get(), bubble.get(), labelReturns_);
+  const Rect name = own && own->visible() ? own->boundsIn(*unitLayer_) : Rect{};
+  ownNameDrawn_ = name.isEmpty() ? std::nullopt : std::optional(name);
 }
 
 void HallScene::addJuggler() {

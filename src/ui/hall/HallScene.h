@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/base/Value.h"
+#include "engine/render/Geometry.h"
 #include "ui/hall/ConvexHull.h"
 #include "ui/hall/TownLabels.h"
 #include "ui/scene/base/ViewMoveScene.h"
@@ -79,6 +81,10 @@ class HallScene : public ViewMoveScene, public IHallScene {
   /// The route points still to walk.
   const std::vector<Point>& movePosList() const { return movePosList_; }
   Ref<BotManager> bots() const;
+  /// Where the player's own name stood when the town's labels were last laid out, in the unit
+  /// layer's frame: moved along its line off the plates, or down, where they took its place. None
+  /// before the first frame, or without the name.
+  const std::optional<Rect>& ownNameDrawn() const { return ownNameDrawn_; }
   /// The hall's overlay; empty before `init` and without the application's factory.
   Ref<HallUI> overlay() const;
 
@@ -126,6 +132,7 @@ class HallScene : public ViewMoveScene, public IHallScene {
   Ref<Image> snapShotImage_;
   Ref<ResLoadingGroup> stageGroup_;
   LabelReturns labelReturns_;
+  std::optional<Rect> ownNameDrawn_;
   /// The city's avatar, camera and NPCs come with the next first stage.
   bool awaitsUnits_ = true;
   bool frozen_ = false;

@@ -8,9 +8,12 @@
 #include "game/data/sheets/SheetNPCData.h"
 #include "game/model/DataManager.h"
 #include "game/records/Player.h"
+#include "ui/hall/HallScene.h"
+#include "ui/hall/NPCSceneUnit.h"
 #include "ui/scene/base/CommonScene.h"
 #include "ui/scene/director/SceneManager.h"
 #include "ui/scene/sprites/HallSceneUnit.h"
+#include "ui/scene/sprites/SceneUnitLayer.h"
 #include "ui/scene/unit/MoveManager.h"
 #include "ui/scene/unit/UnitData.h"
 
@@ -27,6 +30,18 @@ namespace {
 int currentCity() {
   const auto director = Global::sceneMgr();
   return director ? director->hallSceneId() : SceneManager::kMainCity;
+}
+
+/// Where the townsfolk of `scene` stand who bear a quest mark, of those whose figures have come.
+std::vector<Point> markedTownsfolk(const CommonScene& scene) {
+  std::vector<Point> feet;
+  if (!scene.unitLayer()) return feet;
+  for (const auto& figure : scene.unitLayer()->children()) {
+    const auto npc = refCast<NPCSceneUnit>(figure);
+    if (npc && npc->questMark() && npc->npcData())
+      feet.push_back({double(npc->npcData()->PosX), double(npc->npcData()->PosY)});
+  }
+  return feet;
 }
 
 }  // namespace
@@ -78,10 +93,17 @@ void MovearoundController::keepThePlayerInSight() {
     return plates_->keepOwnFigure(entry, figureHeight(*unit),
                                   HallSceneUnit::isMounted(unit->mountLevel()));
   }
-  // Where the player stands, or where its walk leads.
+  // Where the player stands, or where its walk leads: there its name is yet to be laid out.
   const auto& move = player->moveMgr();
   plates_->keepOwnFigure(move->destination().value_or(move->position()), figureHeight(*player),
-                         HallSceneUnit::isMounted(player->mountLevel()));
+                         HallSceneUnit::isMounted(player->mountLevel()),
+                         move->destination() ? std::nullopt : ownNameOf(*scene));
+}
+
+std::optional<Rect> MovearoundController::ownNameOf(const CommonScene& scene) {
+  // Between two frames it stands where its figure puts it, until the labels are laid out again.
+  const auto* hall = dynamic_cast<const HallScene*>(&scene);
+  return hall ? hall->ownNameDrawn() : std::nullopt;
 }
 
 void MovearoundController::advanceTime(double seconds) {
@@ -94,10 +116,26 @@ void MovearoundController::advanceTime(double seconds) {
   // where the player then came, or whose walk began before the player's, would stand on its figure
   // for as long as a walk, as by the townsperson that both walked to, and so would those placed
   // before the player's figure first stood in the town.
+  // The figures come after the walkers may have been placed before them.
+  if (auto marked = markedTownsfolk(*scene); plates_ && marked != marked_) {
+    marked_ = std::move(marked);
+    plates_->keepMarkedFigures(marked_);
+    ownSpot_.reset();
+  }
   const auto& move = player->moveMgr();
   const Point at = move->destination().value_or(move->position());
-  if (ownSpot_ && std::hypot(ownSpot_->x - at.x, ownSpot_->y - at.y) < kMovedOn) return;
+  // The name of the player who stands is laid out anew at each frame, off the plates, the marks
+  // and the overlay: the walkers make way for it where it has come.
+  const auto name = move->destination() ? std::nullopt : ownNameOf(*scene);
+  const auto movedOn = [](Point from, Point to) {
+    return std::hypot(from.x - to.x, from.y - to.y) >= kMovedOn;
+  };
+  const bool nameMoved = name.has_value() != ownName_.has_value() ||
+                         (name && (movedOn(name->center(), ownName_->center()) ||
+                                   std::abs(name->width - ownName_->width) >= kMovedOn));
+  if (ownSpot_ && !movedOn(*ownSpot_, at) && !nameMoved) return;
   ownSpot_ = at;
+  ownName_ = name;
   makeWayForThePlayer();
 }
 
@@ -125,17 +163,22 @@ void MovearoundController::randomMove(const Ref<BotState>& bt, const Value& /*ar
 
 Point MovearoundController::aroundTheMap(Point from, Point target, const UnitData& unit) const {
   // A walk that would cross the ground behind the map ends before it. Where it ends, it leaves the
-  // plates in sight too, at the nearest spot that it reaches without crossing the ground; else it
-  // stays beside the plates where it is.
+  // plates in sight too, at the nearest spot that it reaches without crossing the ground: one
+  // beside the map, whose walk steps straight forward first, may find it on its own side of the
+  // ground. Where it finds none, it stays where it is, if that leaves them in sight: the end
+  // straight before it stood on the player who had come to stand behind it, by Recruiter Hale.
   const Point end = behindTheMap_->walkTo(from, target);
   if (end == target) return end;
   const Point beside = standingSpot(end, unit, kWalksRight);
-  for (const Point stop :
-       {beside, standingSpot(behindTheMap_->walkTo(from, beside), unit, kWalksRight),
-        standingSpot(from, unit, kWalksRight)}) {
+  std::vector<Point> stops{beside,
+                           standingSpot(behindTheMap_->walkTo(from, beside), unit, kWalksRight),
+                           standingSpot(from, unit, kWalksRight)};
+  if (from.x <= behindTheMap_->left())
+    stops.push_back(standingSpot(from, unit, behindTheMap_->left()));
+  for (const Point stop : stops) {
     if (!behindTheMap_->crosses(from, stop) && !hidesPlates(stop, unit)) return stop;
   }
-  return end;
+  return hidesPlates(from, unit) ? end : from;
 }
 
 bool MovearoundController::hidesPlates(Point feet, const UnitData& unit) const {

@@ -8,6 +8,10 @@
 #include "ui/hall/bots/GroundBehindTheMap.h"
 #include "ui/hall/bots/PlatesInSight.h"
 
+namespace pelor {
+class CommonScene;
+}
+
 namespace pelor::ui::hall {
 
 /// Lets each avatar stroll: now and then it walks to a random spot, mostly near one of the city's
@@ -46,7 +50,8 @@ class MovearoundController : public BotController {
   static double figureHeight(const UnitData& unit);
 
   /// Runs the tasks due, and where the player's own figure has come, or its walk leads, somewhere
-  /// new, has the walkers who stand there, or whose walk ends there, step aside out of its way.
+  /// new, has the walkers who stand there, or whose walk ends there, step aside out of its way; so
+  /// too where a townsperson's quest mark has come, with its figure, since the last frame.
   void advanceTime(double seconds) override;
 
  protected:
@@ -61,9 +66,15 @@ class MovearoundController : public BotController {
   /// Sends each walker whose stop hides the player's own figure, where it stands or where its walk
   /// ends, to the nearest stop that leaves it in sight.
   void makeWayForThePlayer();
+  /// Where the player's own name is drawn in `scene`'s unit layer, once it is laid out.
+  static std::optional<Rect> ownNameOf(const CommonScene& scene);
 
   /// Where the player's own figure stood, or its walk led, when the walkers last made way for it.
   std::optional<Point> ownSpot_;
+  /// Where the player's own name stood, where it stood still, when the walkers last made way.
+  std::optional<Rect> ownName_;
+  /// Where the townsfolk stand who bear a quest mark, as far as their figures have come.
+  std::vector<Point> marked_;
 
   /// Where the NPCs of the current city stand.
   std::vector<Point> posAll_;

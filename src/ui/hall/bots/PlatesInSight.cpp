@@ -33,10 +33,12 @@ constexpr double kFigureHalfWidth = 20;
 constexpr double kFigureTop = -145;
 constexpr double kFigureMiddle = -66;
 /// One who bears a plate is known by it, and by the face under it, which no walker's name crosses:
-/// its head, to the chin.
+/// the lower half of its head, from under the brim of a hat or a cap, or the hair, down to the
+/// chin, or the beard's end. Over it the hats rise to 137, under the brims some 40 lower, and the
+/// chins stand at 72 and the beards at 59: a box over the hats missed the mouths and the chins.
 constexpr double kFaceHalfWidth = 20;
-constexpr double kFaceTop = -136;
-constexpr double kFaceBottom = -86;
+constexpr double kFaceTop = -104;
+constexpr double kFaceBottom = -59;
 /// Depths tried for a stop, apart from its own.
 constexpr double kDepthStep = 5;
 /// Beyond this the letters are left as they are: every place may be crowded out.
@@ -101,7 +103,16 @@ void PlatesInSight::keepTownsfolksFigures(int city) {
   }
 }
 
-void PlatesInSight::keepOwnFigure(std::optional<Point> feet, double height, bool mounted) {
+void PlatesInSight::keepMarkedFigures(const std::vector<Point>& feet) {
+  marked_.clear();
+  for (const Point at : feet) {
+    marked_.push_back(Rect::fromEdges(at.x - kFigureHalfWidth, at.y + kFigureTop,
+                                      at.x + kFigureHalfWidth, at.y + kFigureMiddle));
+  }
+}
+
+void PlatesInSight::keepOwnFigure(std::optional<Point> feet, double height, bool mounted,
+                                  std::optional<Rect> name) {
   own_.reset();
   ownName_.reset();
   if (!feet) return;
@@ -109,8 +120,10 @@ void PlatesInSight::keepOwnFigure(std::optional<Point> feet, double height, bool
   const double kept = mounted ? kOwnMountedKept : kOwnKept;
   own_ = Rect::fromEdges(feet->x - kOwnHalfWidth * size, feet->y - height * size,
                          feet->x + kOwnHalfWidth * size, feet->y - height * size * kept);
-  ownName_ = Rect::fromEdges(feet->x - kNameHalfWidth, feet->y - height * size - kNameHeight,
-                             feet->x + kNameHalfWidth, feet->y - height * size);
+  ownName_ = name && !name->isEmpty()
+                 ? *name
+                 : Rect::fromEdges(feet->x - kNameHalfWidth, feet->y - height * size - kNameHeight,
+                                   feet->x + kNameHalfWidth, feet->y - height * size);
   ownDepth_ = feet->y;
 }
 
@@ -123,9 +136,11 @@ std::vector<std::pair<double, double>> PlatesInSight::keptAt(double y, double he
   const double size = sizeAt(y);
   std::vector<std::pair<double, double>> kept;
   const auto box = [&](double reach, double top, bool mount) {
-    for (const Rect& letters : letters_) {
-      if (letters.y < y && y - top * size < letters.bottom()) {
-        kept.emplace_back(letters.x - reach * size, letters.right() + reach * size);
+    for (const auto* boxes : {&letters_, &marked_}) {
+      for (const Rect& letters : *boxes) {
+        if (letters.y < y && y - top * size < letters.bottom()) {
+          kept.emplace_back(letters.x - reach * size, letters.right() + reach * size);
+        }
       }
     }
     // The player's own figure is hidden only by those who stand before it.

@@ -39,6 +39,11 @@ class PlatesInSight {
   /// only her quest mark showed), and the face under each plate, which walkers' names lay across.
   /// The player's own walk may end there: it is the player's choice.
   void keepTownsfolksFigures(int city);
+  /// Keeps in sight, as the figure of one who bears no plate, the head and body of each townsperson
+  /// standing at `feet` that bears a quest mark over its plate, as the elder, to whom the Quest
+  /// button walks the player: two or three walkers standing before her hid her for many seconds,
+  /// her plate and mark left over their heads. Each call replaces the last.
+  void keepMarkedFigures(const std::vector<Point>& feet);
 
   /// The size of a walker standing at depth `y`.
   double sizeAt(double y) const;
@@ -60,7 +65,11 @@ class PlatesInSight {
   /// would. Walkers behind the player are drawn behind it, but under its name, which would read as
   /// theirs: none stops where its head or body stands under the player's name. On a mount, the
   /// rider's body reaches down to the middle of the mount. Without a value, only the letters.
-  void keepOwnFigure(std::optional<Point> feet, double height = 0, bool mounted = false);
+  /// `name` is where the name is drawn, in the unit layer's frame, where it is known: it may stand
+  /// moved along its line off the plates, some 35 off the feet, and a long one is wider than most;
+  /// without it, a name of most lengths is taken, over the feet.
+  void keepOwnFigure(std::optional<Point> feet, double height = 0, bool mounted = false,
+                     std::optional<Rect> name = std::nullopt);
 
   /// The letters kept in sight, and the figures without a plate where kept, in the unit layer's
   /// frame.
@@ -77,6 +86,8 @@ class PlatesInSight {
 
   bool growsWithDepth_ = true;
   std::vector<Rect> letters_;
+  /// The figures of the townsfolk who bear a quest mark over their plates.
+  std::vector<Rect> marked_;
   /// The faces under the townsfolk's plates, kept from the walkers' names only: the walkers who
   /// stroll to a townsperson stand before its body.
   std::vector<Rect> faces_;
