@@ -291,8 +291,9 @@ TEST_P(HallTour, NoWalkerStandsBeforeThePlayersOwnFigureRiding) {
   standBeforeTownsfolkAmongWalkers(4);
 }
 
-// A long name, as the veteran's, is wider than most, and where the plates over it take its place it
-// is drawn moved along its line, some 35 off the player's feet: a walker stood still under its end.
+// A long name, as "Lv60 S1.Wendeline", is wider than most, and where the plates over it take its
+// place it is drawn moved along its line, some 35 off the player's feet: a walker stood still under
+// its end.
 TEST_P(HallTour, NoWalkerStandsUnderALongOwnName) {
   standBeforeTownsfolkAmongWalkers(0, "Wendeline", 60);
 }
