@@ -240,8 +240,7 @@ TEST_F(Mines, AVeteranClaimsRaidsDefendsAndTurnsToTheMinesOfEachArea) {
   wait(1);
   EXPECT_TRUE(shows(Lang::Mineral_DelayOccupy()));
   EXPECT_EQ(one<MineralToop>()->price()->count(), 6);
-  EXPECT_TRUE(shows("Lv60 S2."))
-      << "the veteran plays on the second server, his level as the town writes it";
+  EXPECT_TRUE(shows("LV.60 S2.")) << "the veteran plays on the second server";
   // The mine shows its team's power as the line-up and the profile count it, under the word that
   // the arena and the ladder give it.
   RecordList<Role> team;

@@ -41,8 +41,7 @@ std::string MineralNode::titleOf(const MineralResDB& mine) {
     return Common::setColorToString(Lang::Mineral_NoPersion(), freeColor, titleSize);
   }
   const auto& occupier = *occupation->PlayerInfo;
-  // A player's level before the name, in the form that the town's plates give it.
-  return "Lv" + std::to_string(occupier.Level.value()) + " " +
+  return "LV." + std::to_string(occupier.Level.value()) + " " +
          Common::setColorToString(shownName(occupier.Id, occupier.Name), nameColor, titleSize);
 }
 
