@@ -1,5 +1,7 @@
 #include <cmath>
+#include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -7,6 +9,7 @@
 #include <fmt/core.h>
 
 #include "assets/res/fle/MovieClip.h"
+#include "engine/display/Sprite.h"
 #include "engine/render/Geometry.h"
 #include "game/data/Global.h"
 #include "game/data/sheets/SheetNPCData.h"
@@ -40,6 +43,9 @@ struct GroundTap {
   double across;
   double groundY;
   const char* shown;
+  /// Whether the name, where the walk ends, would lie across the face of a townsperson behind the
+  /// figure, with room under it to come clear over the rider's head.
+  bool offFaces = false;
 };
 constexpr GroundTap kGroundTaps[] = {
     // From Scout Corin, at the screen's right edge, onto Goldsmith Orla's and Arena Master Dorn's
@@ -47,9 +53,14 @@ constexpr GroundTap kGroundTaps[] = {
     {SceneManager::kMainCity, 9, 0.99, 200, "right-of-corin-by-the-wall"},
     {SceneManager::kMainCity, 9, 0.99, 250, "right-of-corin"},
     {SceneManager::kMainCity, 9, 0.9, 230, nullptr},
+    // Before Gem Cutter Ilsa, where the name over the rider lay across her face.
+    {SceneManager::kMainCity, 8, 0.5, 290, "before-ilsa", true},
     // In Lanternport, left of the market's gate and before the hourglass keeper.
     {SceneManager::kOtherCity, 25, 0.15, 230, "left-of-the-market"},
     {SceneManager::kOtherCity, 25, 0.3, 240, nullptr},
+    // Before Mine Foreman Gorrik, whose helmet and face reach from over the name to under the top
+    // of the rider: there is no place for it clear of his face over the rider's head.
+    {SceneManager::kOtherCity, 19, 0.55, 280, "before-gorrik"},
 };
 
 }  // namespace
@@ -65,7 +76,7 @@ void HallTour::tapTheGroundByPlates(int mount) {
   Global::sceneMgr.set(make<SceneManager>());
   int city = 0;
   int hidden = 0;
-  for (const auto& [inCity, from, across, groundY, shown] : kGroundTaps) {
+  for (const auto& [inCity, from, across, groundY, shown, offFaces] : kGroundTaps) {
     const auto npc = SheetNPCData::findByPK(from);
     ASSERT_TRUE(npc);
     SCOPED_TRACE(fmt::format("from {}, at {} of the screen, {} down", npc->Name, across, groundY));
@@ -127,6 +138,29 @@ void HallTour::tapTheGroundByPlates(int mount) {
       bareHeads.push_back({other->npcData()->Name,
                            Rect{drawn.x, drawn.y - 50 * scale, drawn.width, 80 * scale},
                            Rect{drawn.x, drawn.y, drawn.width, 60 * scale}});
+    }
+    // Drawn over every figure, the name keeps off the face of a townsperson that stands behind
+    // the figure, taller, and shows over it: the part of its figure that stands highest, the quest
+    // mark that some draw in their pictures left out (a gate has no face).
+    for (const auto& other : findAll<ui::hall::NPCSceneUnit>(scene->unitLayer())) {
+      if (!offFaces || !other->roleMC() || other->sign()) continue;
+      const Rect mark = other->questMark() ? other->questMark()->globalBounds() : Rect{};
+      std::optional<Rect> face;
+      std::function<void(const DisplayObject&)> highest = [&](const DisplayObject& part) {
+        if (!part.visible() || part.alpha() <= 0) return;
+        const auto* sprite = dynamic_cast<const Sprite*>(&part);
+        if (sprite && sprite->numChildren()) {
+          for (const auto& child : sprite->children()) highest(*child);
+          return;
+        }
+        const Rect at = part.globalBounds();
+        if (at.isEmpty() || (!mark.isEmpty() && mark.contains(at.center()))) return;
+        if (!face || at.center().y < face->center().y) face = at;
+      };
+      highest(*other->roleMC());
+      if (!face || covers(Rect{face->center().x, face->center().y, 1, 1})) continue;
+      EXPECT_LT(ownAt.intersection(*face).width, kOnAHead)
+          << "the name across the face of " << other->npcData()->Name;
     }
     for (const auto& other : findAll<ui::hall::NPCSceneUnit>(scene->unitLayer())) {
       const auto& plate = other->textName();

@@ -454,6 +454,56 @@ bool moveOwnNameAside(const Sprite& scene, const Rect& view, const std::vector<R
   return false;
 }
 
+bool offFaces(const Sprite& scene, const Rect& view, const std::vector<Rect>& taken,
+              const std::vector<Rect>& faces, const std::vector<DisplayObject*>& plates,
+              const OwnFigure& figure, DisplayObject& own, DisplayObject* ownTitle, bool withTitle,
+              LabelReturns& state) {
+  const Point kept{std::exchange(state.offFacesAcross, 0), std::exchange(state.offFacesDown, 0)};
+  const Rect bounds = ownBlock(scene, own, withTitle ? ownTitle : nullptr);
+  if (bounds.isEmpty() || !figure.top) return true;
+  // A face that the rider or the mount stands over is hidden already.
+  std::vector<Rect> shown;
+  for (const Rect& face : faces) {
+    if (!figure.rider.contains(face.center()) && !figure.mount.contains(face.center()))
+      shown.push_back(face);
+  }
+  if (!overlaps(own.boundsIn(scene), shown)) return true;
+  std::vector<Rect> plateBounds;
+  for (const DisplayObject* plate : plates) {
+    if (const Rect at = plate->boundsIn(scene); !at.isEmpty() && plate->alpha() > 0)
+      plateBounds.push_back(grown(withRoom(at), kReturnMargin, kReturnMargin));
+  }
+  // Onto the tips of its figure's top at most, as under the elder's mark.
+  const double lowest = std::max(0.0, *figure.top - kLabelRoomY - bounds.bottom()) + kOntoTheHead;
+  const double reach = bounds.width / 4;
+  const auto fits = [&](double across, double down) {
+    const Rect at{bounds.x + across, bounds.y + down, bounds.width, bounds.height};
+    return within(grown(at, kReturnMargin, kReturnMargin), view) &&
+           !overlaps(withRoom(at), taken) && !overlaps(at, plateBounds) && !overlaps(at, shown);
+  };
+  std::optional<Point> best;
+  if ((kept.x != 0 || kept.y != 0) && kept.y <= lowest && std::abs(kept.x) <= reach &&
+      fits(kept.x, kept.y))
+    best = kept;
+  const bool keeps = best.has_value();
+  for (double down = 0; !keeps && down <= lowest; down += kOffFigureStep) {
+    for (double by = 0; by <= reach; by += kOffFigureStep) {
+      if (best && std::hypot(by, down) >= std::hypot(best->x, best->y)) break;
+      for (const double across : {by, -by}) {
+        if (fits(across, down)) {
+          best = Point{across, down};
+          break;
+        }
+      }
+    }
+  }
+  if (!best) return false;
+  state.offFacesAcross = best->x, state.offFacesDown = best->y;
+  move(scene, own, best->x, -best->y, state.name);
+  if (withTitle && ownTitle) move(scene, *ownTitle, best->x, -best->y, state.title);
+  return true;
+}
+
 bool clearOfOwnFigure(const Sprite& scene, const Rect& view, const std::vector<Rect>& taken,
                       const std::vector<DisplayObject*>& plates, const OwnFigure& figure,
                       const Rect& name, const Rect& title,

@@ -93,6 +93,19 @@ bool moveOwnNameAside(const Sprite& scene, const Rect& view, const std::vector<R
                       DisplayObject& own, DisplayObject* ownTitle, bool withTitle, double deepest,
                       double along, LabelReturns& state);
 
+/// Moves the player's own name, and the title over it with `withTitle`, off the `faces` of the
+/// townsfolk that its figure does not hide: drawn over every figure, the name lay across the face
+/// of one who stands behind the player, taller than the rider, as after a walk to the ground just
+/// before the gem cutter. It goes down towards the rider's head, onto the tips of its hair at most,
+/// or along its line a quarter of its length at most, to the nearest place clear of the faces, of
+/// `taken` and of the plates, and keeps the place of the frame before while it serves, as the heads
+/// sway; where there is none, it stays. Only a name that lies on a face moves; with the title, the
+/// two keep off the faces together. Says whether the name stands clear of them.
+bool offFaces(const Sprite& scene, const Rect& view, const std::vector<Rect>& taken,
+              const std::vector<Rect>& faces, const std::vector<DisplayObject*>& plates,
+              const OwnFigure& figure, DisplayObject& own, DisplayObject* ownTitle, bool withTitle,
+              LabelReturns& state);
+
 /// Moves each plate that the player's own figure, standing still, hides, as where a walk to the
 /// ground ends on it (the figure is drawn over every townsperson and plate): along its line out
 /// from under the figure, as far as it still stands over its own figure, else up over it, and over

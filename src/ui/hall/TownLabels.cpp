@@ -86,6 +86,28 @@ std::vector<Rect> bareHeadsOf(const Sprite& scene, const Sprite& figures, double
   return heads;
 }
 
+/// The faces of the townsfolk, plates or none, gates not: of the parts that each figure draws, its
+/// quest mark left out, the one that stands highest, its head, hat or hood to the chin. The top of
+/// the whole figure is not its head: the gem cutter's stands far over it.
+std::vector<Rect> facesOf(const Sprite& scene, const Sprite& figures) {
+  std::vector<Rect> faces;
+  for (const auto& figure : figures.children()) {
+    const auto npc = refCast<NPCSceneUnit>(figure);
+    if (!npc || !npc->visible() || !npc->roleMC() || npc->roleMC()->alpha() <= 0 || npc->sign())
+      continue;
+    const Rect mark = npc->questMark() ? npc->questMark()->boundsIn(scene) : Rect{};
+    std::vector<Rect> parts;
+    collectDrawn(scene, *npc->roleMC(), parts);
+    std::optional<Rect> head;
+    for (const Rect& part : parts) {
+      if (!mark.isEmpty() && mark.contains(part.center())) continue;
+      if (!head || part.center().y < head->center().y) head = part;
+    }
+    if (head) faces.push_back(*head);
+  }
+  return faces;
+}
+
 /// The figures' plates that are shown.
 std::vector<DisplayObject*> platesOf(const Sprite& figures) {
   std::vector<DisplayObject*> plates;
@@ -186,6 +208,9 @@ void keepLabelsClear(const Sprite& scene, const Rect& view, const Sprite& overla
   }
   returns.plates = std::move(slid);
   bool titlePlaced = false;
+  // Whether the title gave way for the name to come off a face: left where it stood, it would read
+  // as the name of the townsperson under it.
+  bool titleOffFaces = false;
   // Of two plates that meet, the one nearer the player's figure is shown: the plate of the figure
   // that the player has walked to, not its neighbour's.
   if (own && own->visible()) {
@@ -273,6 +298,21 @@ void keepLabelsClear(const Sprite& scene, const Rect& view, const Sprite& overla
         returns.grazeAcross = at.x - origin.x, returns.grazeDown = at.y - origin.y;
       }
     }
+    // Drawn over every figure, the name keeps off the faces of the townsfolk behind it, which it
+    // hid, as Gem Cutter Ilsa's after a walk to the ground just before her; where the two find no
+    // place clear of them together, the name takes one alone and the title gives way, as it does
+    // to a plate.
+    if (offMarks) {
+      const std::vector<Rect> faces = facesOf(scene, figures);
+      const auto offFaces = [&](bool withTitle) {
+        return labels::offFaces(scene, view, takenOrMarked, faces, plates, stands, *own, ownTitle,
+                                withTitle, returns);
+      };
+      if (!offFaces(titlePlaced) && titlePlaced && offFaces(false))
+        titlePlaced = false, titleOffFaces = true;
+    } else {
+      returns.offFacesAcross = returns.offFacesDown = 0;
+    }
     // A plate that the figure, standing, hides comes out from under it, clear of the name, and
     // of the title unless the title gives way to it; and off the head of a townsperson who bears
     // no plate, over which it read as that one's, as Goldsmith Orla's over the Mystic Trader's.
@@ -288,7 +328,11 @@ void keepLabelsClear(const Sprite& scene, const Rect& view, const Sprite& overla
   }
   for (DisplayObject* plate : plates) place(*plate);
   // Else the title gives way to the plates, as the other titles do.
-  if (ownTitle && !titlePlaced) place(*ownTitle, true);
+  if (ownTitle && titleOffFaces) {
+    ownTitle->setAlpha(0);
+  } else if (ownTitle && !titlePlaced) {
+    place(*ownTitle, true);
+  }
   placeInTurn(titles);
   placeInTurn(others);
   returns.clearFor = std::move(waiting);

@@ -35,6 +35,10 @@ struct LabelReturns {
   /// the plates over it: it keeps that place while it serves, as the plates sway.
   double grazeAcross = 0;
   double grazeDown = 0;
+  /// How far the player's own name stood moved, along its line and down, off the faces of the
+  /// townsfolk behind it: it keeps that place while it serves, as the heads sway.
+  double offFacesAcross = 0;
+  double offFacesDown = 0;
   /// The plates slid along their line onto the screen, or risen over the player's own name, by
   /// plate.
   std::unordered_map<const DisplayObject*, LiftedLabel> plates;
