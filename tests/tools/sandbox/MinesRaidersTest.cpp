@@ -157,6 +157,28 @@ TEST_F(MinesTest, EachRaiderHearsOfItsOwnRaidWhicheverClientBringsTheMinesUpToTh
   miner.page(1, 0);
   back.flush();
   EXPECT_THAT(back.prompts, IsEmpty()) << "told once";
+
+  // A client that goes before its second word is due leaves that word for the next entry.
+  ASSERT_EQ(back.steal(107, team(101)), 0);
+  miner.world.connected = [&] { return std::vector<Visit*>{miner.visit.get()}; };
+  back.visit->dispose();
+  miner.advance(31 * 60);
+  miner.page(1, 0);
+  Rival again(miner.world, bo);
+  miner.world.connected = [&] { return std::vector<Visit*>{miner.visit.get(), again.visit.get()}; };
+  watchMines(*again.visit);
+  again.flush();
+  ASSERT_THAT(again.prompts, SizeIs(1));
+  miner.world.connected = [&] { return std::vector<Visit*>{miner.visit.get()}; };
+  again.visit->dispose();
+  miner.advance(4);
+  Rival last(miner.world, bo);
+  miner.world.connected = [&] { return std::vector<Visit*>{miner.visit.get(), last.visit.get()}; };
+  watchMines(*last.visit);
+  miner.advance(4);
+  last.flush();
+  EXPECT_THAT(last.prompts,
+              ElementsAre(fmt::format("9503 {},{}", holderOf(107), hourlySilver / 2)));
   miner.world.connected = nullptr;
 }
 

@@ -181,9 +181,22 @@ void say(Visit& client, MineField& field, int prompt, std::vector<std::string> w
   }
   const std::int64_t at = quiet;
   quiet += wordMillis;
-  client.world.timetable.at(at, {&client, [&client, prompt, words = std::move(words)] {
-                                   client.push().GamePrompt(prompt, words);
-                                 }});
+  // The word waits with those kept for a player away, so that a client that goes before its
+  // time leaves it to be told at the next entry; one told meanwhile is not told again.
+  field.untold[client.player().entityId.value()].emplace_back(prompt, words);
+  client.world.timetable.at(
+      at, {&client, [&client, prompt, words = std::move(words)] {
+             MineField& field = client.world.mineFields.at(client.serverId);
+             const auto kept = field.untold.find(client.player().entityId.value());
+             if (kept == field.untold.end()) return;
+             auto& waiting = kept->second;
+             const auto word = std::ranges::find(
+                 waiting, std::tuple<int, std::vector<std::string>>{prompt, words});
+             if (word == waiting.end()) return;
+             waiting.erase(word);
+             if (waiting.empty()) field.untold.erase(kept);
+             client.push().GamePrompt(prompt, words);
+           }});
 }
 
 void tellPlayer(Visit& visit, MineField& field, EntityId player, int prompt,

@@ -74,7 +74,8 @@ void dismiss(MineralResDB& mine, const Ref<StealPlayerMineralInfoDB>& slave, int
 /// whichever client.
 void credit(Visit& visit, EntityId player, const MineralResDB& mine, int amount);
 /// Tells the client a word of the mines, by the server's prompt, at once or, after another word
-/// of the mines, once that one has stood.
+/// of the mines, once that one has stood; meanwhile it is kept for the player, to be told at the
+/// next entry should the client go first.
 void say(Visit& client, MineField& field, int prompt, std::vector<std::string> words);
 /// Tells a player how a raid or a hold went, by the server's prompt, through the player's own
 /// client whichever client's request or wake has brought the mines up to the clock. A player who
