@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gmock/gmock.h>
 
 #include "engine/controls/scroll/ScrollContainer.h"
@@ -154,6 +156,34 @@ TEST_P(SweepPaneOnScreen, ItsFrameAndOkStayOnTheScreenWithoutADrag) {
   }
   // Where the screen has room, the pane keeps its full height.
   EXPECT_EQ(pane->height(), screenHeight < 500 ? 410 : OnHookPane::Height);
+}
+
+// A run of three rows of items, and a bonus of four, are each nearly as high as the view: the
+// view never scrolls one of them away to begin at the next block's top, which would leave the
+// flourish, or OK, alone over a blank of most of the view.
+TEST_P(SweepPaneOnScreen, ATallBlockStaysInViewRatherThanABlankBelowTheNext) {
+  enter();
+  RecordList<ResourceDB> bonus;
+  for (int i = 0; i < 16; ++i) bonus.push_back(item(21));
+  const auto pane = make<OnHookPane>(RecordList<SweepResource>{run(30, 200, 15)}, bonus,
+                                     StrongCallback<void()>{});
+  windows()->popUp(pane);
+  const auto blocks = findAll<ScrollContainer>(pane).front();
+  for (int tick = 0; tick < 100; ++tick) {
+    advance(0.1);
+    double end = 0;
+    for (const auto& block : findAll<DisplayObject>(pane)) {
+      if (refCast<OnHookRewardCell>(block) || refCast<SweepTitle>(block))
+        end = std::max(end, block->y() + block->height());
+    }
+    const double scrolled = blocks->verticalScrollPosition();
+    if (scrolled > 0) {
+      EXPECT_GE(end, scrolled + blocks->height() / 2)
+          << "at " << tick / 10.0 << " s the blocks end at " << end << ", the view begins at "
+          << scrolled;
+    }
+  }
+  EXPECT_EQ(findAll<GameButton>(pane).size(), 1U) << "OK has come";
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, SweepPaneOnScreen, testing::Values(450, 600));

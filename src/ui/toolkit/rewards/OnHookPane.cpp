@@ -97,11 +97,13 @@ void OnHookPane::append(const Ref<DisplayObject>& block) {
 void OnHookPane::scrollToNewest() {
   // The view ends with the newest block and begins at the top of a block, so that no run's
   // spoils stand cut by its top edge; a blank below the newest block makes up the difference.
+  // A blank of more than half the view would scroll away most of a tall block, such as a run of
+  // three rows of items while the flourish plays: that block stays in view, cut at the top.
   const double fitting = total_ - height() - Gap;
   double top = fitting;
   for (const double blockTop : tops_) {
     if (blockTop >= fitting) {
-      top = blockTop;
+      if (blockTop - fitting <= height() / 2) top = blockTop;
       break;
     }
   }
