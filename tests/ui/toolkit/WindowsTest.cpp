@@ -280,8 +280,9 @@ TEST_F(Windows, OnlyThePopUpsCloseIsInSightWhileAModalPopUpStandsOverTheWindow) 
 }
 
 // A word that comes late keeps clear of the dialogs raised since it was asked for, which stand
-// in the middle of the screen where a toast shows, and waits until all have closed. A dialog that
-// was up already, a toast or a pop-up that dims nothing holds it back not.
+// in the middle of the screen where a toast shows, and waits until all have closed, those raised
+// while it waits too. A dialog that was up already, a toast or a pop-up that dims nothing holds it
+// back not.
 TEST_F(Windows, ALateWordWaitsForTheDialogsRaisedSinceItWasAskedFor) {
   const auto dialog = [] {
     const auto pane = make<Sprite>();
@@ -308,7 +309,13 @@ TEST_F(Windows, ALateWordWaitsForTheDialogsRaisedSinceItWasAskedFor) {
   windows()->removePopUp(next, true);
   settle();
   EXPECT_FALSE(shows("Said late")) << "one dialog is still up";
+  // One that comes up while the word waits, as a level reached with the rewards, holds it too.
+  const auto later = dialog();
+  windows()->popUp(later);
   windows()->removePopUp(rewards, true);
+  settle();
+  EXPECT_FALSE(shows("Said late")) << "over a dialog raised while it waited";
+  windows()->removePopUp(later, true);
   settle();
   EXPECT_TRUE(shows("Said late"));
   windows()->removePopUp(older, true);

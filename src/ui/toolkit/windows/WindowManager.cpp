@@ -135,29 +135,34 @@ WindowManager::PopUpMark WindowManager::markPopUps() {
   return mark;
 }
 
-void WindowManager::showMsgClearOf(const PopUpMark& mark, const std::string& text, Rgb color) {
-  std::vector<Weak<DisplayObject>> raised;
-  for (const auto& popUp : PopUpManager::popUps()) {
+namespace {
+
+/// Whether a dialog that was not on the stack at `mark` stands now.
+bool raisedSince(const WindowManager::PopUpMark& mark) {
+  return std::ranges::any_of(PopUpManager::popUps(), [&](const Ref<DisplayObject>& popUp) {
     const bool old =
         std::ranges::any_of(mark, [&](const auto& marked) { return marked.lock() == popUp; });
-    if (!old && PopUpManager::isModal(*popUp)) raised.emplace_back(popUp);
-  }
+    return !old && PopUpManager::isModal(*popUp);
+  });
+}
+
+}  // namespace
+
+void WindowManager::showMsgClearOf(const PopUpMark& mark, const std::string& text, Rgb color) {
   const Ref<Sprite> layer = Global::propUpSp();
-  if (raised.empty() || !layer) {
+  if (!layer || !raisedSince(mark)) {
     waitingMsg_.reset();
     return showMsg(text, color);
   }
-  waitingMsg_ = WaitingMsg{text, color, std::move(raised)};
+  // Those that come up while it waits hold it back as well: a dialog that follows the rewards, as a
+  // level reached, stands where the toast would.
+  layer->off(PopUpManager::Changed, this, &WindowManager::showWaitingMsg);
   layer->on(PopUpManager::Changed, this, &WindowManager::showWaitingMsg);
+  waitingMsg_ = WaitingMsg{text, color, mark};
 }
 
 void WindowManager::showWaitingMsg() {
-  if (!waitingMsg_) return;
-  const bool waits = std::ranges::any_of(waitingMsg_->dialogs, [](const auto& dialog) {
-    const auto shown = dialog.lock();
-    return shown && PopUpManager::isPopUp(shown);
-  });
-  if (waits) return;
+  if (!waitingMsg_ || raisedSince(waitingMsg_->mark)) return;
   const WaitingMsg msg = std::move(*waitingMsg_);
   waitingMsg_.reset();
   if (const Ref<Sprite> layer = Global::propUpSp()) {

@@ -104,8 +104,8 @@ class WindowManager : public EventDispatcher, public WindowIds {
   using PopUpMark = std::vector<Weak<DisplayObject>>;
   static PopUpMark markPopUps();
   /// A toast that keeps clear of the dialogs raised since `mark`: while one of them is up, it
-  /// waits until they have all gone, so that it does not lie over what they say. At once when none
-  /// has come up. A later call takes the place of one that waits.
+  /// waits until they have all gone, those raised while it waits too, so that it does not lie over
+  /// what they say. At once when none has come up. A later call takes the place of one that waits.
   void showMsgClearOf(const PopUpMark& mark, const std::string& text, Rgb color = kWhite);
   /// The picture of that name in "combat/message/" drifts up from the middle of the screen.
   void showImgMsg(const std::string& name);
@@ -143,11 +143,11 @@ class WindowManager : public EventDispatcher, public WindowIds {
   void showWaitingMsg();
 
   Weak<DisplayObject> toast_;
-  /// A toast that waits for dialogs to go, and those dialogs.
+  /// A toast that waits for the dialogs raised since its mark to go.
   struct WaitingMsg {
     std::string text;
     Rgb color;
-    std::vector<Weak<DisplayObject>> dialogs;
+    PopUpMark mark;
   };
   std::optional<WaitingMsg> waitingMsg_;
   Weak<DisplayObject> tooltip_;
