@@ -163,10 +163,11 @@ void MovearoundController::randomMove(const Ref<BotState>& bt, const Value& /*ar
 
 Point MovearoundController::aroundTheMap(Point from, Point target, const UnitData& unit) const {
   // A walk that would cross the ground behind the map ends before it. Where it ends, it leaves the
-  // plates in sight too, at the nearest spot that it reaches without crossing the ground: one
-  // beside the map, whose walk steps straight forward first, may find it on its own side of the
-  // ground. Where it finds none, it stays where it is, if that leaves them in sight: the end
+  // plates in sight too, at a spot that it reaches without crossing the ground: beside the end, or
+  // where it stands, the walker's own spot being one of those tried; one beside the map, whose walk
+  // steps straight forward first, may find it on its own side of the ground, where the end
   // straight before it stood on the player who had come to stand behind it, by Recruiter Hale.
+  // Only where none leaves them in sight does it take the end before the ground.
   const Point end = behindTheMap_->walkTo(from, target);
   if (end == target) return end;
   const Point beside = standingSpot(end, unit, kWalksRight);
@@ -178,7 +179,7 @@ Point MovearoundController::aroundTheMap(Point from, Point target, const UnitDat
   for (const Point stop : stops) {
     if (!behindTheMap_->crosses(from, stop) && !hidesPlates(stop, unit)) return stop;
   }
-  return hidesPlates(from, unit) ? end : from;
+  return end;
 }
 
 bool MovearoundController::hidesPlates(Point feet, const UnitData& unit) const {
