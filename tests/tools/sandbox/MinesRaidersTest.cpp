@@ -175,6 +175,9 @@ TEST_F(MinesTest, EachRaiderHearsOfItsOwnRaidWhicheverClientBringsTheMinesUpToTh
   Rival last(miner.world, bo);
   miner.world.connected = [&] { return std::vector<Visit*>{miner.visit.get(), last.visit.get()}; };
   watchMines(*last.visit);
+  last.flush();
+  EXPECT_THAT(last.prompts, SizeIs(1))
+      << "at once: the word stood before it on a client that has gone";
   miner.advance(4);
   last.flush();
   EXPECT_THAT(last.prompts,

@@ -613,6 +613,9 @@ void watchMines(Visit& visit) {
   // First how the raids went that were fought or came back while the player was away, then what
   // has come due since.
   MineField& field = fieldOf(visit.world, visit.serverId);
+  // A client that comes in shows no word yet: those that waited behind one shown by a client
+  // gone since need not wait for it.
+  field.quietFrom.erase(visit.player().entityId.value());
   tellUntold(visit, field);
   watch(visit, mineField(visit));
   // A new play day counts the extensions from none, and says so.

@@ -37,7 +37,8 @@ struct MineField {
   /// For each player away as its raid was fought or came back, by entity id: the prompts that
   /// tell how it went, with their words, in order, to be told as the player comes in again; and
   /// what a fight of the player's own brought beside its outcome, told as the player is back at
-  /// the mines.
+  /// the mines. A word that waits for the one before it to have stood is kept here too, until it
+  /// is told, so that a client that goes first leaves it for the next entry.
   std::map<std::uint64_t, std::vector<std::tuple<int, std::vector<std::string>>>> untold;
   /// When each player's client may be told the next word of the mines, in server milliseconds, by
   /// entity id (not kept in the file).
