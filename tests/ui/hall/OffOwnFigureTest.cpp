@@ -14,12 +14,13 @@ namespace pelor::ui::hall {
 namespace {
 
 // What the search of a plate that the player's figure hides is kept for: the figure at rest, the
-// screen, the name and every plate, each within a search step of where they stood; what stands
-// over the town is not among them.
+// screen, the name, the title and every plate, each within a search step of where they stood;
+// what stands over the town is not among them.
 struct Sway {
   double feet = 0;
   double screen = 0;
   double name = 0;
+  double title = 0;
   double plate = 0;
 };
 
@@ -36,8 +37,9 @@ TEST(OffOwnFigure, ANoPlaceIsKeptWhileTheFigureSwaysAndDroppedOnceSomethingMoves
       {"the figure", [](Sway& s, double by) { s.feet = by; }},
       {"the screen", [](Sway& s, double by) { s.screen = by; }},
       {"the name", [](Sway& s, double by) { s.name = by; }},
+      {"the title", [](Sway& s, double by) { s.title = by; }},
       {"a plate", [](Sway& s, double by) { s.plate = by; }},
-      {"all of them", [](Sway& s, double by) { s = {by, by, by, by}; }},
+      {"all of them", [](Sway& s, double by) { s = {by, by, by, by, by}; }},
   };
   for (const auto& [what, moves] : cases) {
     SCOPED_TRACE(what);
@@ -62,7 +64,8 @@ TEST(OffOwnFigure, ANoPlaceIsKeptWhileTheFigureSwaysAndDroppedOnceSomethingMoves
       figure.drawn = figure.rider;
       figure.standing = true;
       labels::clearOfOwnFigure(*scene, Rect{sway.screen, 0, 800, 600}, taken, plates, figure,
-                               Rect{350 + sway.name, 96, 100, 20}, Rect{}, {}, state);
+                               Rect{350 + sway.name, 96, 100, 20},
+                               Rect{600 + sway.title, 60, 40, 16}, {}, state);
       return hidden->boundsIn(*scene);
     };
     const Rect own{350, 150, 100, 20};
