@@ -191,6 +191,16 @@ void HallTour::tapTheGroundByPlates(int mount) {
       EXPECT_EQ(tapped ? tapped->ID : 0, other->npcData()->ID) << "a tap on it reaches it";
     }
     if (shown) picture(fmt::format("hall-ground-tap-{}-{}", shown, mount));
+    // Off a face, the name keeps its place as the townsfolk sway, the title given way or not.
+    const auto& name = figure->unitTitle();
+    for (int frame = 0; offFaces && frame < 12; ++frame) {
+      advance(0.25);
+      const Rect now = name->globalBounds();
+      EXPECT_LE(std::hypot(now.x - ownAt.x, now.y - ownAt.y), 0.5)
+          << "the name keeps still, at frame " << frame << ": " << ownAt.x << "," << ownAt.y
+          << " to " << now.x << "," << now.y;
+      EXPECT_EQ(name->alpha(), 1) << "the name stays read";
+    }
   }
   EXPECT_GT(hidden, 0) << "the figure stood over a plate";
 }

@@ -304,7 +304,11 @@ void keepLabelsClear(const Sprite& scene, const Rect& view, const Sprite& overla
     // to a plate.
     if (offMarks) {
       const std::vector<Rect> faces = facesOf(scene, figures);
+      // Each try starts from the place kept from the frame before: the name alone keeps its place
+      // as well as the name and title together.
+      const Point keptOff{returns.offFacesAcross, returns.offFacesDown};
       const auto offFaces = [&](bool withTitle) {
+        returns.offFacesAcross = keptOff.x, returns.offFacesDown = keptOff.y;
         return labels::offFaces(scene, view, takenOrMarked, faces, plates, stands, *own, ownTitle,
                                 withTitle, returns);
       };
