@@ -239,5 +239,55 @@ TEST_F(ColumnTest, ACaptionStandsOnItsOwnBandWhateverLiesUnderIt) {
                            << shown.width << "x" << shown.height;
 }
 
+// A caption as wide as its band, as the black market's, keeps its first and last letters on the
+// band: within the band's rows, the town shows nowhere between the caption's ends, but for the
+// soft edge of a corner (a pixel that is more band than town).
+TEST_F(ColumnTest, ACaptionsEndLettersStandOnItsBand) {
+  const auto ground = screen->add<Quad>({.touchable = false}, 140, 140, kWhite);
+  for (const int icon : {333, 904, 101, 103, 105}) {
+    const auto button = screen->add<ui::hall::ActivityButton>({.x = 30, .y = 30});
+    button->init(Ids::WINDOW_GLODSHOP, icon);
+    ground->setColor(kWhite);
+    settle();
+    const Bitmap overWhite = stage.picture();
+    ground->setColor(kBlack);
+    settle();
+    const Bitmap overBlack = stage.picture();
+    const Rect shown = button->globalBounds();
+    const double scale = overWhite.width() / stage->width();
+    const auto difference = [&](int x, int y) {
+      const Rgba light = overWhite.pixel(x, y);
+      const Rgba dark = overBlack.pixel(x, y);
+      return std::max({std::abs(light.red - dark.red), std::abs(light.green - dark.green),
+                       std::abs(light.blue - dark.blue)});
+    };
+    // The band's rows, a pixel in from its top and bottom edges.
+    const int top = static_cast<int>((shown.bottom() - 14) * scale) + 1;
+    const int bottom = static_cast<int>((shown.bottom() - 1) * scale) - 1;
+    const int left = static_cast<int>(shown.x * scale);
+    const int right = static_cast<int>(shown.right() * scale);
+    // The caption's pale letters, which the town never shows through.
+    int first = right;
+    int last = left;
+    for (int y = top; y < bottom; ++y) {
+      for (int x = left; x < right; ++x) {
+        const Rgba ink = overWhite.pixel(x, y);
+        if (difference(x, y) < 20 && ink.red > 220 && ink.green > 200 && ink.blue > 120) {
+          first = std::min(first, x);
+          last = std::max(last, x);
+        }
+      }
+    }
+    ASSERT_LT(first, last) << "hall/" << icon << " shows no caption";
+    int seeThrough = 0;
+    for (int y = top; y < bottom; ++y) {
+      for (int x = first; x <= last; ++x) seeThrough += difference(x, y) > 155 ? 1 : 0;
+    }
+    EXPECT_EQ(seeThrough, 0) << "hall/" << icon << ": the town shows between " << first << " and "
+                             << last << ", rows " << top << " to " << bottom;
+    button->removeFromParent();
+  }
+}
+
 }  // namespace
 }  // namespace pelor::test
