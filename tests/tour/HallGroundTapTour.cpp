@@ -46,6 +46,9 @@ struct GroundTap {
   /// Whether the name, where the walk ends, would lie across the face of a townsperson behind the
   /// figure, with room under it to come clear over the rider's head.
   bool offFaces = false;
+  /// Whether the name, where the walk ends, stands before a townsperson's face, off it or not, and
+  /// so must keep still as the face and the figure sway, not step between the two.
+  bool keepsStill = offFaces;
 };
 constexpr GroundTap kGroundTaps[] = {
     // From Scout Corin, at the screen's right edge, onto Goldsmith Orla's and Arena Master Dorn's
@@ -60,7 +63,7 @@ constexpr GroundTap kGroundTaps[] = {
     {SceneManager::kOtherCity, 25, 0.3, 240, nullptr},
     // Before Mine Foreman Gorrik, whose helmet and face reach from over the name to under the top
     // of the rider: there is no place for it clear of his face over the rider's head.
-    {SceneManager::kOtherCity, 19, 0.55, 280, "before-gorrik"},
+    {SceneManager::kOtherCity, 19, 0.55, 280, "before-gorrik", false, true},
 };
 
 }  // namespace
@@ -76,7 +79,7 @@ void HallTour::tapTheGroundByPlates(int mount) {
   Global::sceneMgr.set(make<SceneManager>());
   int city = 0;
   int hidden = 0;
-  for (const auto& [inCity, from, across, groundY, shown, offFaces] : kGroundTaps) {
+  for (const auto& [inCity, from, across, groundY, shown, offFaces, keepsStill] : kGroundTaps) {
     const auto npc = SheetNPCData::findByPK(from);
     ASSERT_TRUE(npc);
     SCOPED_TRACE(fmt::format("from {}, at {} of the screen, {} down", npc->Name, across, groundY));
@@ -191,9 +194,10 @@ void HallTour::tapTheGroundByPlates(int mount) {
       EXPECT_EQ(tapped ? tapped->ID : 0, other->npcData()->ID) << "a tap on it reaches it";
     }
     if (shown) picture(fmt::format("hall-ground-tap-{}-{}", shown, mount));
-    // Off a face, the name keeps its place as the townsfolk sway, the title given way or not.
+    // Before a face, the name keeps its place as the townsfolk sway, off the face or not, the title
+    // given way or not.
     const auto& name = figure->unitTitle();
-    for (int frame = 0; offFaces && frame < 12; ++frame) {
+    for (int frame = 0; keepsStill && frame < 12; ++frame) {
       advance(0.25);
       const Rect now = name->globalBounds();
       EXPECT_LE(std::hypot(now.x - ownAt.x, now.y - ownAt.y), 0.5)

@@ -41,6 +41,11 @@ constexpr double kOntoTheHead = 12;
 constexpr double kOffFigureRise = 160;
 /// The steps in which such a plate is moved.
 constexpr double kOffFigureStep = 2;
+/// How far the townsfolk's heads and the top of the player's own figure sway as they stand: a
+/// place that the player's own name took off a face stands while they sway by no more, so that the
+/// name does not step between it and the face at every few frames, as before Mine Foreman Gorrik on
+/// the stag.
+constexpr double kFaceSway = 4;
 
 /// What the player's own name and the title over it cover together: they move as one, so that a
 /// plate that makes room for the name makes room for the title too, and neither is left out for
@@ -467,7 +472,13 @@ bool offFaces(const Sprite& scene, const Rect& view, const std::vector<Rect>& ta
     if (!figure.rider.contains(face.center()) && !figure.mount.contains(face.center()))
       shown.push_back(face);
   }
-  if (!overlaps(own.boundsIn(scene), shown)) return true;
+  const bool hadPlace = kept.x != 0 || kept.y != 0;
+  const auto swayed = [&](double by) {
+    std::vector<Rect> at;
+    for (const Rect& face : shown) at.push_back(grown(face, by, by));
+    return at;
+  };
+  if (!overlaps(own.boundsIn(scene), hadPlace ? swayed(kFaceSway) : shown)) return true;
   std::vector<Rect> plateBounds;
   for (const DisplayObject* plate : plates) {
     if (const Rect at = plate->boundsIn(scene); !at.isEmpty() && plate->alpha() > 0)
@@ -476,14 +487,16 @@ bool offFaces(const Sprite& scene, const Rect& view, const std::vector<Rect>& ta
   // Onto the tips of its figure's top at most, as under the elder's mark.
   const double lowest = std::max(0.0, *figure.top - kLabelRoomY - bounds.bottom()) + kOntoTheHead;
   const double reach = bounds.width / 4;
-  const auto fits = [&](double across, double down) {
+  const auto fitsOff = [&](double across, double down, const std::vector<Rect>& off) {
     const Rect at{bounds.x + across, bounds.y + down, bounds.width, bounds.height};
     return within(grown(at, kReturnMargin, kReturnMargin), view) &&
-           !overlaps(withRoom(at), taken) && !overlaps(at, plateBounds) && !overlaps(at, shown);
+           !overlaps(withRoom(at), taken) && !overlaps(at, plateBounds) && !overlaps(at, off);
   };
+  const auto fits = [&](double across, double down) { return fitsOff(across, down, shown); };
+  // The place kept from the frame before stands while the faces and the figure's top sway.
   std::optional<Point> best;
-  if ((kept.x != 0 || kept.y != 0) && kept.y <= lowest && std::abs(kept.x) <= reach &&
-      fits(kept.x, kept.y))
+  if (hadPlace && kept.y <= lowest + kFaceSway && std::abs(kept.x) <= reach &&
+      fitsOff(kept.x, kept.y, swayed(-kFaceSway)))
     best = kept;
   const bool keeps = best.has_value();
   for (double down = 0; !keeps && down <= lowest; down += kOffFigureStep) {
