@@ -6,9 +6,13 @@
 
 #include "assets/res/fle/MovieClip.h"
 #include "engine/render/Geometry.h"
+#include "game/data/GameEvent.h"
 #include "game/data/Global.h"
 #include "game/data/WindowIds.h"
+#include "game/data/common/Clock.h"
 #include "game/data/sheets/SheetNPCData.h"
+#include "game/model/DataManager.h"
+#include "game/records/GoldShopDB.h"
 #include "tests/support/journey/Journey.h"
 #include "tests/tour/Tour.h"
 #include "ui/hall/HallScene.h"
@@ -183,6 +187,51 @@ TEST_P(HallTourOfTheVeteran, TheFirstTapOnCaravanMasterSefsPlateFromCourierTamsi
   EXPECT_LT(std::hypot(at.x - sef->PosX, at.y - (sef->PosY + 15.0)), 1)
       << "before him, not at " << at.x << "," << at.y;
   EXPECT_TRUE(windows->windowIsOpen(his)) << "his window opens";
+}
+
+// With the fountain at the left of the screen, Elder Maren stands right of the second column of
+// buttons, and her plate over her head lay 2 units under the foot of the button above it, or, with
+// the week's sale on, 2 units into the room beside the Gold Shop button: it gave way for her whole
+// stay there, and only a walker's name was read by her. It comes out clear of the buttons, a few
+// units down or along its line, and stays over her.
+TEST_P(HallTourOfTheVeteran, ElderMarensPlateIsReadBesideTheButtonsWithTheFountainAtTheLeft) {
+  enterAsVeteran();
+  waitUntil([&] { return hall() && hall()->playerRole() && hall()->isOnStage(); });
+  wait(1);
+  const auto scene = hall();
+  Ref<ui::hall::NPCSceneUnit> maren;
+  for (const auto& npc : findAll<ui::hall::NPCSceneUnit>(scene->unitLayer())) {
+    if (npc->npcData()->ID == 7) maren = npc;
+  }
+  ASSERT_TRUE(maren && maren->textName());
+  const auto tour = [&](std::string_view what) {
+    for (const double x : {700.0, 730.0, 760.0, 780.0}) {
+      SCOPED_TRACE(fmt::format("{} at {}", what, x));
+      scene->playerRole()->moveMgr()->Teleport({x, 262});
+      wait(0.5);
+      const auto& plate = maren->textName();
+      EXPECT_EQ(plate->alpha(), 1) << "her plate is read";
+      const Rect shown = plate->globalBounds();
+      const Point feet = maren->localToGlobal({0, 0});
+      EXPECT_TRUE(shown.x + 10 <= feet.x && feet.x <= shown.right() - 10) << "over her head";
+      for (const auto& button : findAll<ui::hall::ActivityButton>(stage.get())) {
+        if (button->visible()) {
+          EXPECT_TRUE(button->globalBounds().intersection(shown).isEmpty());
+        }
+      }
+      picture(fmt::format("hall-veteran-maren-by-the-buttons-{}-{}", what, static_cast<int>(x)));
+    }
+  };
+  tour("no-sale");
+  // The week's sale, as the sandbox's calendar runs it after the festival, for an hour.
+  auto sale = make<GoldShopDB>();
+  const int now = static_cast<int>(Common::nowSeconds());
+  sale->StartTime = now - 60;
+  sale->EndTime = now + 3600;
+  Global::dataMgr()->glodShopInfo = sale;
+  Global::dataMgr()->announce(GameEvent::UPDATE_GLODSHOPINFO);
+  wait(0.5);
+  tour("sale");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, HallTourOfTheVeteran, testing::Values(450, 600));

@@ -138,6 +138,57 @@ void slideOnScreen(const Sprite& scene, const Rect& view, DisplayObject& plate,
     move(scene, plate, across, 0, lifted);
 }
 
+/// How far a plate goes down or up out of the way of what the overlay draws, as a share of its
+/// height: so far it still stands over its figure's head.
+constexpr double kOffOverlayShare = 1.0 / 3;
+/// How far in from a plate's end its figure stands at least when it moves along its line out of the
+/// way of the overlay, so that it still spans the figure's head and reads as its.
+constexpr double kOverFigure = 12;
+
+/// Moves a plate that meets a part of the overlay, or comes within a plate's room and the room one
+/// left out needs to come back, the least way clear of it on the screen: down from under it or up
+/// from over it by a few units, or along its line while it still spans its figure's head.
+/// With the fountain at the screen's left, Elder Maren's plate over her head lay 2 units under the
+/// foot of a button of the second column, or 2 units into the room beside the Gold Shop button,
+/// and gave way for her whole stay there. It keeps that room from the part as it sways, so that
+/// it does not come and go.
+void offOverlay(const Sprite& scene, const Rect& view, const std::vector<Rect>& overlay,
+                DisplayObject& plate, LiftedLabel& lifted) {
+  const Rect bounds = plate.boundsIn(scene);
+  const auto figure = plate.parent();
+  if (bounds.isEmpty() || !figure) return;
+  const auto near = labels::meeting(overlay, grown(withRoom(bounds), kReturnMargin, kReturnMargin));
+  if (near.empty()) return;
+  const double roomY = labels::kLabelRoomY + kReturnMargin;
+  const double roomX = labels::kLabelRoomX + kReturnMargin;
+  double down = 0, up = 0, right = 0, left = 0;
+  for (const Rect& part : near) {
+    if (part.center().y < bounds.center().y) {
+      down = std::max(down, part.bottom() + roomY - bounds.y);
+    } else {
+      up = std::max(up, bounds.bottom() + roomY - part.y);
+    }
+    if (part.center().x < bounds.center().x) {
+      right = std::max(right, part.right() + roomX - bounds.x);
+    } else {
+      left = std::max(left, bounds.right() + roomX - part.x);
+    }
+  }
+  const double at = scene.globalToLocal(figure->localToGlobal({0, 0})).x;
+  const double limitY = bounds.height * kOffOverlayShare;
+  std::optional<Point> best;
+  for (const Point by : {Point{0, down}, Point{0, -up}, Point{right, 0}, Point{-left, 0}}) {
+    if (by.x == 0 && by.y == 0) continue;
+    if (std::abs(by.y) > limitY) continue;
+    const Rect moved{bounds.x + by.x, bounds.y + by.y, bounds.width, bounds.height};
+    if (by.x != 0 && (at < moved.x + kOverFigure || at > moved.right() - kOverFigure)) continue;
+    if (!within(moved, view) || overlaps(grown(withRoom(moved), kReturnMargin, 0), overlay))
+      continue;
+    if (!best || std::abs(by.x) + std::abs(by.y) < std::abs(best->x) + std::abs(best->y)) best = by;
+  }
+  if (best) move(scene, plate, best->x, -best->y, lifted);
+}
+
 }  // namespace
 
 void keepLabelsClear(const Sprite& scene, const Rect& view, const Sprite& overlay,
@@ -205,6 +256,7 @@ void keepLabelsClear(const Sprite& scene, const Rect& view, const Sprite& overla
   for (DisplayObject* plate : plates) {
     LiftedLabel& lifted = slid[plate] = returns.plates[plate];
     slideOnScreen(scene, view, *plate, lifted);
+    offOverlay(scene, view, taken, *plate, lifted);
   }
   returns.plates = std::move(slid);
   bool titlePlaced = false;
