@@ -165,6 +165,15 @@ TEST_P(MinesTour, Raids) {
   picture("mines-raids");
 }
 
+TEST_P(MinesTour, NoRaids) {
+  enterVeteran();
+  raids_.clear();
+  openMines();
+  windows()->popUp(make<ui::mines::MineralStealPane>());
+  advance(1);
+  picture("mines-raids-empty");
+}
+
 TEST_P(MinesTour, Log) {
   enterVeteran();
   openMines();

@@ -81,6 +81,7 @@ void MineralStealCell::tick() {
   if (const auto list = owner()) {
     const int index = list->dataProvider().indexOf(row);
     if (index >= 0) list->dataProvider().removeItemAt(index);
+    list->dispatch(ROW_GONE);
   }
 }
 

@@ -14,12 +14,13 @@ namespace pelor::ui::mines {
 
 /// One of the player's steals or slaveries, with its time left. Its button dispatches `Triggered`
 /// on the list with the row's `MineralStealData`, its mine picture `CLICK_MINERALPAGE`. Once its
-/// time has run out the row takes its item out of the list.
+/// time has run out the row takes its item out of the list and dispatches `ROW_GONE` on it.
 class MineralStealCell : public CellOf<MineralStealData> {
  public:
   static constexpr double Width = 518;
   static constexpr double Height = 90;
   static constexpr EventType CLICK_MINERALPAGE = "Click_MineralPage";
+  static constexpr EventType ROW_GONE = "Mineral_RowGone";
 
   const Ref<GameLabel>& status() const { return status_; }
   const Ref<GameLabel>& time() const { return time_; }

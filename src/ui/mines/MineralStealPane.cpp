@@ -7,6 +7,7 @@
 #include "game/data/GameEvent.h"
 #include "game/data/Global.h"
 #include "game/data/Lang.h"
+#include "game/data/common/Colors.h"
 #include "game/model/pvp/MineralManager.h"
 #include "game/model/pvp/MineralStealData.h"
 #include "game/records/MineralResDB.h"
@@ -69,6 +70,12 @@ void MineralStealPane::onCreate() {
   list_->setItemRendererType<MineralStealCell>();
   list_->on(Event::Triggered, this, &MineralStealPane::onRowButton);
   list_->on(MineralStealCell::CLICK_MINERALPAGE, this, &MineralStealPane::onRowPicture);
+  list_->on(MineralStealCell::ROW_GONE, this, &MineralStealPane::showWhetherEmpty);
+  // A player who runs no raid and has no band held is told so, rather than left before a blank
+  // frame.
+  empty_ =
+      add<GameLabel>({.y = 82 + (Height - 100) / 2 - 24, .width = Width}, Lang::Mineral_NoRaids(),
+                     LabelStyle{.color = kWhite, .size = 18, .align = TextAlign::Center});
   Global::mineralMgr()->on(GameEvent::UPDATE_MYMINERALINFO, this, &MineralStealPane::build);
   build();
 }
@@ -94,6 +101,11 @@ void MineralStealPane::build() {
     list_->scrollToDisplayIndex(firstOfMine);
     scrollTo_ = nullptr;
   }
+  showWhetherEmpty();
+}
+
+void MineralStealPane::showWhetherEmpty() {
+  empty_->setVisible(list_->dataProvider().isEmpty());
 }
 
 void MineralStealPane::onRowButton(Event& event) {

@@ -3,6 +3,7 @@
 #include "ui/toolkit/popups/DialogFrame.h"
 
 namespace pelor {
+class GameLabel;
 class GameList;
 class MineralResDB;
 class MineralStealData;
@@ -23,12 +24,15 @@ class MineralStealPane : public DialogFrame {
   ~MineralStealPane() override;
 
   const Ref<GameList>& list() const { return list_; }
+  /// The word over an empty list.
+  const Ref<GameLabel>& emptyWord() const { return empty_; }
 
  protected:
   void onCreate() override;
 
  private:
   void build();
+  void showWhetherEmpty();
   void onRowButton(Event& event);
   void onRowPicture(Event& event);
   void giveUp(const MineralStealData& row);
@@ -37,6 +41,7 @@ class MineralStealPane : public DialogFrame {
 
   Ref<MineralResDB> scrollTo_;
   Ref<GameList> list_;
+  Ref<GameLabel> empty_;
 };
 
 }  // namespace pelor::ui::mines

@@ -483,6 +483,25 @@ TEST_F(Mines, TheStealsPaneListsThePlayersRunningEntriesAloneAndDropsThemAsTheyE
   EXPECT_THAT(server.requests(), ElementsAre("RequestRevoltMineralCombat"));
 }
 
+// With no raid and no band held the pane says so: before any list came, once the server's list
+// holds none, and once the last row has run out; it says nothing beside a row.
+TEST_F(Mines, TheRaidsPaneSaysSoWhenThePlayerRunsNoneAndHasNoBandHeld) {
+  windows()->popUp(make<MineralStealPane>());
+  advance(0.1);
+  EXPECT_TRUE(shows(Lang::Mineral_NoRaids())) << "no list yet";
+  const auto robbed = mine(201, rival, me);
+  robbed->StealPlayer->EndTime = now() + 30;
+  server.push().UpdateSelfMineralInfo({}, {robbed});
+  advance(0.1);
+  EXPECT_FALSE(shows(Lang::Mineral_NoRaids())) << "beside a raid";
+  advance(31);
+  ASSERT_TRUE(shown<MineralStealPane>()->list()->dataProvider().isEmpty());
+  EXPECT_TRUE(shows(Lang::Mineral_NoRaids())) << "once the raid has run out";
+  server.push().UpdateSelfMineralInfo({}, {mine(202, rival)});
+  advance(0.1);
+  EXPECT_TRUE(shows(Lang::Mineral_NoRaids())) << "a list of others' entries alone";
+}
+
 TEST_F(Mines, TheLogNamesEachPlayerWithItsServerAndShowsTheirNamesAsWritten) {
   windows()->toopTip(make<MineralMsgPane>());
   settle();
