@@ -22,6 +22,7 @@
 #include "ui/mines/MineralToop.h"
 #include "ui/mines/MyMineralPane.h"
 #include "ui/toolkit/icons/PlayerIcon.h"
+#include "ui/toolkit/labels/TitleLabel.h"
 #include "ui/toolkit/messages/TextPopupPane.h"
 #include "ui/toolkit/windows/WindowTable.h"
 
@@ -125,6 +126,38 @@ TEST_P(MinesTour, AnothersMine) {
   windows()->popUp(make<ui::mines::MineralToop>(Global::mineralMgr()->mineralList().at(0)));
   advance(1);
   picture("mines-anothers");
+}
+
+// A mine close up stands in the screen's middle, where every toast stands: the word that a raid
+// has begun, or why the server refused it, leaves each of its lines to be read, from the toast's
+// rise to its fading.
+TEST_P(MinesTour, TheWordsOfARaidLeaveTheLinesOfAMineCloseUpInSight) {
+  enterVeteran();
+  openMines();
+  windows()->popUp(make<ui::mines::MineralToop>(Global::mineralMgr()->mineralList().at(0)));
+  advance(1);
+  const auto toop = findAll<ui::mines::MineralToop>(stage.get()).at(0);
+  const auto lines = findAll<TitleLabel>(toop);
+  ASSERT_EQ(lines.size(), 4U);
+  const auto refused = SheetErrorCodeData::findByPK(9512);
+  ASSERT_TRUE(refused);
+  for (const std::string& word : {Lang::Mineral_StealStart(), refused->Text}) {
+    SCOPED_TRACE(word);
+    windows()->showMsg(word, Notices::green);
+    for (int step = 0; step < 12; ++step) {
+      advance(0.1);
+      const auto toasts = findAll<TextPopupPane>(stage.get());
+      ASSERT_FALSE(toasts.empty());
+      const Rect toast = toasts.back()->globalBounds();
+      for (const auto& line : lines) {
+        EXPECT_TRUE(toast.intersection(line->globalBounds()).isEmpty())
+            << line->title() << " under the toast, " << step + 1 << " tenths of a second in";
+      }
+    }
+  }
+  windows()->showMsg(Lang::Mineral_StealStart(), Notices::green);
+  advance(0.4);
+  picture("mines-raid-begun");
 }
 
 TEST_P(MinesTour, OccupiersHeroes) {

@@ -93,10 +93,13 @@ int MineralToop::cost() const {
 
 void MineralToop::onCreate() {
   DialogFrame::onCreate();
-  earnings_ = add<TitleLabel>({.x = 30, .y = 170}, Lang::Mineral_Earnings(), "", bandStyle());
-  total_ = add<TitleLabel>({.x = 30, .y = 200}, Lang::Mineral_TotalEarnings(), "", bandStyle());
-  time_ = add<TitleLabel>({.x = 30, .y = 230}, Lang::Mineral_LastTime(), "", bandStyle());
-  steals_ = add<TitleLabel>({.x = 30, .y = 260}, Lang::Mineral_CanStealTime(), "", bandStyle());
+  // The pop-up stands in the screen's middle, where every toast stands: the lines of the yield
+  // go above the toast's place and those of the time and the raids below it, so that the words
+  // of a raid or a refusal leave them all to be read.
+  earnings_ = add<TitleLabel>({.x = 30, .y = 134}, Lang::Mineral_Earnings(), "", bandStyle());
+  total_ = add<TitleLabel>({.x = 30, .y = 159}, Lang::Mineral_TotalEarnings(), "", bandStyle());
+  time_ = add<TitleLabel>({.x = 30, .y = 240}, Lang::Mineral_LastTime(), "", bandStyle());
+  steals_ = add<TitleLabel>({.x = 30, .y = 266}, Lang::Mineral_CanStealTime(), "", bandStyle());
   price_ = add<ResIconLabel>({.x = 30, .y = 300}, ResourceAmount{.type = costCurrency()});
   price_->setScale(0.9);
   Global::mineralMgr()->on(GameEvent::UPATE_MINERALINFO, this, &MineralToop::onMineralInfo);
@@ -163,8 +166,9 @@ void MineralToop::drawOccupier() {
   const MineralResDB& mine = *mine_;
   const LabelStyle white{.color = kWhite, .size = textSize, .html = true};
   if (mine.State == 0 || !mine.OccupationPlayer || !mine.OccupationPlayer->PlayerInfo) {
-    occupier_->addChild({.width = 90, .height = 90}, Res::getImage(pictureOf(mine)));
-    occupier_->add<GameLabel>({.x = 110, .y = 36}, Lang::Mineral_NoPersion(), white);
+    // Kept above the lines of the yield.
+    occupier_->addChild({.y = -4, .width = 84, .height = 84}, Res::getImage(pictureOf(mine)));
+    occupier_->add<GameLabel>({.x = 110, .y = 28}, Lang::Mineral_NoPersion(), white);
     return;
   }
   const PlayerMineralInfoDB& occupation = *mine.OccupationPlayer;
