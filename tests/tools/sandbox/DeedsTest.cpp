@@ -1,4 +1,5 @@
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,9 @@
 #include "game/data/sheets/SheetDailyQuestLivenessData.h"
 #include "game/data/sheets/SheetRewardData.h"
 #include "game/data/sheets/SheetVipLevelData.h"
+#include "game/records/ActivityDB.h"
 #include "game/records/ActivityGroupDB.h"
+#include "game/records/ActivityTargetDB.h"
 #include "game/records/MailInfo.h"
 #include "game/records/ResourceDB.h"
 #include "tests/support/data/TestSheets.h"
@@ -282,6 +285,40 @@ TEST_F(DeedsTest, AnActivityIsClaimedOnceItsTargetsAreReachedAndTheDayBeginsItAg
   EXPECT_EQ(deeds().fightsWon, 0);
   EXPECT_TRUE(deeds().activitiesTaken.empty());
   EXPECT_NE(claimActivity(hunting), 0);
+}
+
+// A goal passed is told as met, the count stopping at the goal, at the entry and at each deed,
+// while the count itself goes on toward the goals further off.
+TEST_F(DeedsTest, AnActivitysTargetIsToldUpToItsGoal) {
+  constexpr int tenFights = 103;
+  constexpr int spendHundred = 104;
+  sheets.add<SheetActivitysData>({{.ID = tenFights, .GroupId = 1, .RewardId = 900},
+                                  {.ID = spendHundred, .GroupId = 1, .RewardId = 900}});
+  sheets.add<SheetActivityTargetData>({{.ID = tenFights, .TargetType = 1, .TargetNum = 10},
+                                       {.ID = spendHundred, .TargetType = 2, .TargetNum = 100}});
+  std::map<int, int> pushed;
+  rpc->handle_UpdateActivityTargets(owner,
+                                    [&](int id, int, int progress) { pushed[id] = progress; });
+  std::map<int, int> entered;
+  rpc->handle_InitActivitys(owner, [&](const RecordList<ActivityGroupDB>& groups) {
+    for (const auto& group : groups)
+      for (const auto& activity : group->Acitivitys)
+        for (const auto& target : activity->Targets) entered[activity->Id] = target->Num;
+  });
+
+  countDeed(*visit, Deed::FightWon, 2);
+  flush();
+  EXPECT_THAT(pushed, testing::ElementsAre(testing::Pair(hunting, 2), testing::Pair(tenFights, 2)));
+  countDeed(*visit, Deed::FightWon, 10);
+  visit->addGold(300);
+  visit->addGold(-250);
+  tellActivities(*visit);
+  flush();
+  const std::map<int, int> told{{hunting, 3}, {tenFights, 10}, {spendHundred, 100}};
+  EXPECT_EQ(pushed, told);
+  EXPECT_EQ(entered, told);
+  EXPECT_EQ(deeds().fightsWon, 12);
+  EXPECT_EQ(claimActivity(tenFights), 0);
 }
 
 // The gold back group's half of a calendar day's recharge comes as a gift pack by mail at the next
