@@ -46,11 +46,14 @@ constexpr double kOverHead = 70;
 /// which run over the town at its foot as the names do, so that the player who walks along the
 /// foot of the town keeps the name.
 void collectDrawn(const Sprite& scene, const DisplayObject& object, std::vector<Rect>& drawn) {
-  if (!object.visible() || object.alpha() <= 0 || dynamic_cast<const SceneChatLayer*>(&object))
-    return;
-  if (const auto* sprite = dynamic_cast<const Sprite*>(&object); sprite && sprite->numChildren()) {
-    for (const auto& child : sprite->children()) collectDrawn(scene, *child, drawn);
-    return;
+  if (!object.visible() || object.alpha() <= 0) return;
+  // The chat layer is a sprite: what is drawn alone, pictures and texts, is not asked.
+  if (const auto* sprite = dynamic_cast<const Sprite*>(&object)) {
+    if (dynamic_cast<const SceneChatLayer*>(sprite)) return;
+    if (sprite->numChildren()) {
+      for (const auto& child : sprite->children()) collectDrawn(scene, *child, drawn);
+      return;
+    }
   }
   if (const Rect bounds = object.boundsIn(scene); !bounds.isEmpty()) drawn.push_back(bounds);
 }
@@ -69,32 +72,38 @@ Rect drawnTopOf(const Sprite& scene, const NPCSceneUnit& npc) {
   return drawn;
 }
 
-/// The heads of the townsfolk who bear no plate, as the Mystic Trader while his shop is shut, from
-/// the top of what each figure draws, hood or hat, `kHeadDepth` down, and `over` higher: a plate
-/// over one reads as that one's.
-std::vector<Rect> bareHeadsOf(const Sprite& scene, const Sprite& figures, double over) {
-  std::vector<Rect> heads;
-  for (const auto& figure : figures.children()) {
-    const auto npc = refCast<NPCSceneUnit>(figure);
-    if (!npc || !npc->visible() || !npc->roleMC() || npc->roleMC()->alpha() <= 0 ||
+/// The townsfolk among the figures, in the order of their layer.
+using Townsfolk = std::vector<const NPCSceneUnit*>;
+
+/// What the figures of the townsfolk who bear no plate draw, as the Mystic Trader while his shop is
+/// shut.
+std::vector<Rect> barePlacesOf(const Sprite& scene, const Townsfolk& townsfolk) {
+  std::vector<Rect> drawn;
+  for (const NPCSceneUnit* npc : townsfolk) {
+    if (!npc->visible() || !npc->roleMC() || npc->roleMC()->alpha() <= 0 ||
         (npc->textName() && npc->textName()->visible()))
       continue;
-    if (const Rect drawn = drawnTopOf(scene, *npc); !drawn.isEmpty())
-      heads.push_back(
-          Rect{drawn.x, drawn.y - over, drawn.width, over + std::min(drawn.height, kHeadDepth)});
+    if (const Rect top = drawnTopOf(scene, *npc); !top.isEmpty()) drawn.push_back(top);
   }
+  return drawn;
+}
+
+/// The heads of those figures, from the top of what each draws, hood or hat, `kHeadDepth` down, and
+/// `over` higher: a plate over one reads as that one's.
+std::vector<Rect> bareHeadsOf(const std::vector<Rect>& drawn, double over) {
+  std::vector<Rect> heads;
+  for (const Rect& top : drawn)
+    heads.push_back(Rect{top.x, top.y - over, top.width, over + std::min(top.height, kHeadDepth)});
   return heads;
 }
 
 /// The faces of the townsfolk, plates or none, gates not: of the parts that each figure draws, its
 /// quest mark left out, the one that stands highest, its head, hat or hood to the chin. The top of
 /// the whole figure is not its head: the gem cutter's stands far over it.
-std::vector<Rect> facesOf(const Sprite& scene, const Sprite& figures) {
+std::vector<Rect> facesOf(const Sprite& scene, const Townsfolk& townsfolk) {
   std::vector<Rect> faces;
-  for (const auto& figure : figures.children()) {
-    const auto npc = refCast<NPCSceneUnit>(figure);
-    if (!npc || !npc->visible() || !npc->roleMC() || npc->roleMC()->alpha() <= 0 || npc->sign())
-      continue;
+  for (const NPCSceneUnit* npc : townsfolk) {
+    if (!npc->visible() || !npc->roleMC() || npc->roleMC()->alpha() <= 0 || npc->sign()) continue;
     const Rect mark = npc->questMark() ? npc->questMark()->boundsIn(scene) : Rect{};
     std::vector<Rect> parts;
     collectDrawn(scene, *npc->roleMC(), parts);
@@ -109,11 +118,10 @@ std::vector<Rect> facesOf(const Sprite& scene, const Sprite& figures) {
 }
 
 /// The figures' plates that are shown.
-std::vector<DisplayObject*> platesOf(const Sprite& figures) {
+std::vector<DisplayObject*> platesOf(const Townsfolk& townsfolk) {
   std::vector<DisplayObject*> plates;
-  for (const auto& figure : figures.children()) {
-    const auto npc = refCast<NPCSceneUnit>(figure);
-    if (npc && npc->visible() && npc->textName() && npc->textName()->visible())
+  for (const NPCSceneUnit* npc : townsfolk) {
+    if (npc->visible() && npc->textName() && npc->textName()->visible())
       plates.push_back(npc->textName().get());
   }
   return plates;
@@ -189,6 +197,18 @@ void offOverlay(const Sprite& scene, const Rect& view, const std::vector<Rect>& 
   if (best) move(scene, plate, best->x, -best->y, lifted);
 }
 
+/// Sorts `labels` stably by `key`, reckoned once for each rather than at each comparison: each
+/// reckons a label's bounds in the scene.
+template <class Key>
+void stableSortBy(std::vector<DisplayObject*>& labels, Key key) {
+  using Reckoned = decltype(key(labels.front()));
+  std::vector<std::pair<Reckoned, DisplayObject*>> keyed;
+  keyed.reserve(labels.size());
+  for (DisplayObject* label : labels) keyed.emplace_back(key(label), label);
+  stableSort(keyed, [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (std::size_t i = 0; i < labels.size(); ++i) labels[i] = keyed[i].second;
+}
+
 }  // namespace
 
 void keepLabelsClear(const Sprite& scene, const Rect& view, const Sprite& overlay,
@@ -223,11 +243,8 @@ void keepLabelsClear(const Sprite& scene, const Rect& view, const Sprite& overla
   // One shown keeps its place before one that is not, so that two walkers that pass each other do
   // not take turns; among them the nearest stand lowest, and a tie keeps the order of the layer.
   const auto placeInTurn = [&](std::vector<DisplayObject*>& labels) {
-    stableSort(labels, [&](const DisplayObject* a, const DisplayObject* b) {
-      const bool aShown = a->alpha() > 0;
-      const bool bShown = b->alpha() > 0;
-      if (aShown != bShown) return aShown;
-      return a->boundsIn(scene).y > b->boundsIn(scene).y;
+    stableSortBy(labels, [&](const DisplayObject* label) {
+      return std::pair{label->alpha() > 0 ? 0 : 1, -label->boundsIn(scene).y};
     });
     for (DisplayObject* label : labels) place(*label);
   };
@@ -239,7 +256,14 @@ void keepLabelsClear(const Sprite& scene, const Rect& view, const Sprite& overla
   DisplayObject* ownTitle = nullptr;
   const HallSceneUnit* ownFigure = nullptr;
   std::vector<DisplayObject*> titles;
+  // The townsfolk among the figures, told apart once at a frame: each telling costs as much as
+  // laying out a label.
+  Townsfolk townsfolk;
   for (const auto& figure : figures.children()) {
+    if (const auto npc = refCast<NPCSceneUnit>(figure)) {
+      townsfolk.push_back(npc.get());
+      continue;
+    }
     const auto avatar = refCast<HallSceneUnit>(figure);
     if (!avatar || !avatar->visible()) continue;
     const bool isOwn = own && avatar->unitTitle().get() == own;
@@ -251,7 +275,7 @@ void keepLabelsClear(const Sprite& scene, const Rect& view, const Sprite& overla
       titles.push_back(avatar->designationImg().get());
     }
   }
-  auto plates = platesOf(figures);
+  auto plates = platesOf(townsfolk);
   std::unordered_map<const DisplayObject*, LiftedLabel> slid;
   for (DisplayObject* plate : plates) {
     LiftedLabel& lifted = slid[plate] = returns.plates[plate];
@@ -267,9 +291,8 @@ void keepLabelsClear(const Sprite& scene, const Rect& view, const Sprite& overla
   // that the player has walked to, not its neighbour's.
   if (own && own->visible()) {
     const double at = own->boundsIn(scene).center().x;
-    stableSort(plates, [&](const DisplayObject* a, const DisplayObject* b) {
-      return std::abs(a->boundsIn(scene).center().x - at) <
-             std::abs(b->boundsIn(scene).center().x - at);
+    stableSortBy(plates, [&](const DisplayObject* plate) {
+      return std::abs(plate->boundsIn(scene).center().x - at);
     });
     // The title has its place with the name where the plates make room for both, as for the name
     // alone. Where they cannot, as where the plate that would rise over it would run under the
@@ -286,7 +309,8 @@ void keepLabelsClear(const Sprite& scene, const Rect& view, const Sprite& overla
     takenOrMarked.insert(takenOrMarked.end(), marks.begin(), marks.end());
     // A plate that slides out of the way of the name keeps off the head of a townsperson who
     // bears none, as Goldsmith Orla's slid left off the name onto the Mystic Trader's face.
-    const std::vector<Rect> bareHeads = bareHeadsOf(scene, figures, 0);
+    const std::vector<Rect> bare = barePlacesOf(scene, townsfolk);
+    const std::vector<Rect> bareHeads = bareHeadsOf(bare, 0);
     const auto placing = [&](bool title) {
       return labels::placeOwnName(scene, view, takenOrMarked, bareHeads, plates, stands, *own,
                                   ownTitle, title, kept);
@@ -355,7 +379,7 @@ void keepLabelsClear(const Sprite& scene, const Rect& view, const Sprite& overla
     // place clear of them together, the name takes one alone and the title gives way, as it does
     // to a plate.
     if (offMarks) {
-      const std::vector<Rect> faces = facesOf(scene, figures);
+      const std::vector<Rect> faces = facesOf(scene, townsfolk);
       // Each try starts from the place kept from the frame before: the name alone keeps its place
       // as well as the name and title together.
       const Point keptOff{returns.offFacesAcross, returns.offFacesDown};
@@ -373,7 +397,7 @@ void keepLabelsClear(const Sprite& scene, const Rect& view, const Sprite& overla
     // of the title unless the title gives way to it; and off the head of a townsperson who bears
     // no plate, over which it read as that one's, as Goldsmith Orla's over the Mystic Trader's.
     std::vector<Rect> offFigure = takenOrMarked;
-    for (const Rect& head : bareHeadsOf(scene, figures, kOverHead)) offFigure.push_back(head);
+    for (const Rect& head : bareHeadsOf(bare, kOverHead)) offFigure.push_back(head);
     if (labels::clearOfOwnFigure(scene, view, offFigure, plates, stands, own->boundsIn(scene),
                                  titlePlaced ? ownTitle->boundsIn(scene) : Rect{}, madeRoom,
                                  returns))
