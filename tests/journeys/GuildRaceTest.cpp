@@ -408,8 +408,9 @@ TEST_F(GuildRace, TheWinnerOfARaceRunToItsEndScrollsOverTheTownForWhoeverWatched
   for (const std::string& text : visibleTexts()) {
     if (text.find(" has won the guild race") != text.npos) words.push_back(text);
   }
-  const testing::Matcher<std::string> dated =
-      testing::MatchesRegex(".* has won the guild race that ended on [0-9]+/[0-9]+ at [0-9:]+\\.");
+  const testing::Matcher<std::string> dated = testing::MatchesRegex(
+      ".* has won the guild race that ended on [0-9]+/[0-9]+ at "
+      "[0-9:]+ \\(UTC\\)\\.");
   ASSERT_THAT(words, testing::ElementsAre(testing::AllOf(testing::StartsWith(first), dated),
                                           testing::AllOf(testing::StartsWith(second), dated)));
   EXPECT_NE(words[0], words[1]);

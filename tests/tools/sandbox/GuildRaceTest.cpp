@@ -5,10 +5,8 @@
 #include <string>
 #include <vector>
 
-#include <fmt/core.h>
 #include <gmock/gmock.h>
 
-#include "engine/runtime/LocalTime.h"
 #include "game/data/Enums.h"
 #include "game/data/sheets/SheetResourceTypeData.h"
 #include "game/data/sheets/SheetRoleLevelData.h"
@@ -351,6 +349,8 @@ TEST_F(GuildRaceTest, TheRaceRunsAtItsHourAndPaysTheBetsOnItsWinner) {
   });
   auto& mails = visit->character->mail.mails;
   const std::size_t mailed = mails.size();
+  // A server two hours east of UTC: the race keeps to UTC all the same, and so does its word.
+  runtime.clock().setUtcOffsetMillis(2 * hour * 1000);
   advance(600);
   EXPECT_THAT(notices, testing::IsEmpty()) << "the race goes on";
   advance(hour);
@@ -363,13 +363,10 @@ TEST_F(GuildRaceTest, TheRaceRunsAtItsHourAndPaysTheBetsOnItsWinner) {
   // The race's window closes without a word: the server tells the members who won, and the
   // stake's mail what became of it.
   EXPECT_THAT(notices, testing::ElementsAre("S2.Emberwatch"));
-  // The courier's word says when the race ended, on the local calendar, so that the words of two
-  // races read apart.
-  const LocalTime ended =
-      LocalTime::fromMillis(std::int64_t{guildRaceOf(world, World::veteranServer).lastEnd} * 1000);
-  EXPECT_THAT(keptWord, testing::ElementsAre("S2.Emberwatch",
-                                             fmt::format("{}/{} at {:02}:{:02}", ended.month,
-                                                         ended.day, ended.hour, ended.minute)));
+  // The courier's word says when the race ended, so that the words of two races read apart: at
+  // 20:00 UTC, the hour that the race's words name, not the server's 22:00.
+  EXPECT_EQ(guildRaceOf(world, World::veteranServer).lastEnd % (24 * hour), 20 * hour);
+  EXPECT_THAT(keptWord, testing::ElementsAre("S2.Emberwatch", "3/5 at 20:00"));
   ASSERT_EQ(mails.size(), mailed + 1);
   EXPECT_EQ(mails.back()->Body,
             "S2.Emberwatch has won the guild race. Your stake of 30000 silver on it "

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -9,7 +10,6 @@
 #include <fmt/core.h>
 
 #include "engine/base/Error.h"
-#include "engine/runtime/LocalTime.h"
 #include "game/data/Enums.h"
 #include "game/data/common/NumberText.h"
 #include "game/data/sheets/SheetRoleLevelData.h"
@@ -313,10 +313,17 @@ void settle(Visit& visit, GuildRace& race) {
 }
 
 /// When a race ended, as the word of its winner gives it, so that the courier's words of two races
-/// tell which is which: on the local calendar, in which the sandbox and the client beside it agree.
+/// tell which is which: in UTC, by which the race keeps its day and its hours and which its
+/// words name ("at midnight (UTC) until 19:00"), wherever the player and the server are.
 std::string endedOn(int end) {
-  const LocalTime local = LocalTime::fromMillis(std::int64_t{end} * 1000);
-  return fmt::format("{}/{} at {:02}:{:02}", local.month, local.day, local.hour, local.minute);
+  namespace chrono = std::chrono;
+  const chrono::sys_seconds moment{chrono::seconds(end)};
+  const chrono::sys_days midnight = chrono::floor<chrono::days>(moment);
+  const chrono::year_month_day date(midnight);
+  const chrono::hh_mm_ss time(moment - midnight);
+  return fmt::format("{}/{} at {:02}:{:02}", static_cast<unsigned>(date.month()),
+                     static_cast<unsigned>(date.day()), time.hours().count(),
+                     time.minutes().count());
 }
 
 /// The race's window closes at its end without a word of the winner: the server says it once to
