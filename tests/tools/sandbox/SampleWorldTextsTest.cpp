@@ -145,6 +145,16 @@ TEST_F(SampleWorldTest, TheLimitedGamblesWordsGiveTheLengthsOfItsRunAndOfItsRank
 
 // The word shown for every credited purchase holds for the month card, which brings no gold at
 // once: it said that gold had arrived. A purchase that raises the VIP level names the new one.
+// A guild member away for hours or days reads as "17h" or "3d" beside the others: the hour before
+// those reads in the same short form, as the hour that it is under, and not as words of its own.
+TEST_F(SampleWorldTest, AGuildMembersTimeAwayReadsInOneShortFormUpToDays) {
+  std::string hour = Lang::Hour();
+  while (!hour.empty() && hour.back() == ' ') hour.pop_back();
+  ASSERT_FALSE(hour.empty());
+  EXPECT_THAT(Lang::HalfHour(), testing::EndsWith("1" + hour));
+  EXPECT_EQ(Lang::HalfHour().find("ago"), std::string::npos) << Lang::HalfHour();
+}
+
 TEST_F(SampleWorldTest, ThePurchasesWordsHoldForTheMonthCardAndNameARisenVipLevel) {
   SandboxClient client;
   client.visit->character = client.world.find(World::veteranServer, "veteran");
