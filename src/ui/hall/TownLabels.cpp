@@ -97,22 +97,38 @@ std::vector<Rect> bareHeadsOf(const std::vector<Rect>& drawn, double over) {
   return heads;
 }
 
-/// The faces of the townsfolk, plates or none, gates not: of the parts that each figure draws, its
+/// The face of a townsperson, plate or none, a gate's not: of the parts that its figure draws, its
 /// quest mark left out, the one that stands highest, its head, hat or hood to the chin. The top of
 /// the whole figure is not its head: the gem cutter's stands far over it.
+std::optional<Rect> faceOf(const Sprite& scene, const NPCSceneUnit& npc) {
+  if (!npc.visible() || !npc.roleMC() || npc.roleMC()->alpha() <= 0 || npc.sign())
+    return std::nullopt;
+  const Rect mark = npc.questMark() ? npc.questMark()->boundsIn(scene) : Rect{};
+  std::vector<Rect> parts;
+  collectDrawn(scene, *npc.roleMC(), parts);
+  std::optional<Rect> head;
+  for (const Rect& part : parts) {
+    if (!mark.isEmpty() && mark.contains(part.center())) continue;
+    if (!head || part.center().y < head->center().y) head = part;
+  }
+  return head;
+}
+
+/// The faces of the townsfolk.
 std::vector<Rect> facesOf(const Sprite& scene, const Townsfolk& townsfolk) {
   std::vector<Rect> faces;
   for (const NPCSceneUnit* npc : townsfolk) {
-    if (!npc->visible() || !npc->roleMC() || npc->roleMC()->alpha() <= 0 || npc->sign()) continue;
-    const Rect mark = npc->questMark() ? npc->questMark()->boundsIn(scene) : Rect{};
-    std::vector<Rect> parts;
-    collectDrawn(scene, *npc->roleMC(), parts);
-    std::optional<Rect> head;
-    for (const Rect& part : parts) {
-      if (!mark.isEmpty() && mark.contains(part.center())) continue;
-      if (!head || part.center().y < head->center().y) head = part;
-    }
-    if (head) faces.push_back(*head);
+    if (const auto face = faceOf(scene, *npc)) faces.push_back(*face);
+  }
+  return faces;
+}
+
+/// The faces of the townsfolk, each with its figure.
+std::vector<std::pair<const DisplayObject*, Rect>> facesByFigureOf(const Sprite& scene,
+                                                                   const Townsfolk& townsfolk) {
+  std::vector<std::pair<const DisplayObject*, Rect>> faces;
+  for (const NPCSceneUnit* npc : townsfolk) {
+    if (const auto face = faceOf(scene, *npc)) faces.emplace_back(npc, *face);
   }
   return faces;
 }
@@ -153,15 +169,45 @@ constexpr double kOffOverlayShare = 1.0 / 3;
 /// way of the overlay, so that it still spans the figure's head and reads as its.
 constexpr double kOverFigure = 12;
 
+/// What a plate that moves out of the overlay's way keeps off, reckoned once at a frame and only
+/// for a plate that must move: the other plates, with a label's room, the faces of the other
+/// townsfolk, and the heads of those who bear no plate, up to a plate's height over them. Moved
+/// onto one of them, it would cost a neighbour its plate, hide a face, or read as the name of the
+/// one under it.
+struct KeptOff {
+  const Sprite& scene;
+  const Townsfolk& townsfolk;
+  const std::vector<DisplayObject*>& plates;
+  std::optional<std::vector<std::pair<const DisplayObject*, Rect>>> faces;
+  std::optional<std::vector<Rect>> bareHeads;
+
+  bool meets(const DisplayObject& plate, const Rect& at) {
+    if (!faces) faces = facesByFigureOf(scene, townsfolk);
+    if (!bareHeads) bareHeads = bareHeadsOf(barePlacesOf(scene, townsfolk), kOverHead);
+    const Rect room = grown(withRoom(at), kReturnMargin, kReturnMargin);
+    const DisplayObject* figure = plate.parent().get();
+    return overlaps(at, *bareHeads) ||
+           std::ranges::any_of(*faces,
+                               [&](const auto& face) {
+                                 return face.first != figure &&
+                                        !face.second.intersection(at).isEmpty();
+                               }) ||
+           std::ranges::any_of(plates, [&](const DisplayObject* other) {
+             return other != &plate && !room.intersection(other->boundsIn(scene)).isEmpty();
+           });
+  }
+};
+
 /// Moves a plate that meets a part of the overlay, or comes within a plate's room and the room one
 /// left out needs to come back, the least way clear of it on the screen: down from under it or up
-/// from over it by a few units, or along its line while it still spans its figure's head.
+/// from over it by a few units, or along its line while it still spans its figure's head, and not
+/// onto what `keptOff` keeps it off.
 /// With the fountain at the screen's left, Elder Maren's plate over her head lay 2 units under the
 /// foot of a button of the second column, or 2 units into the room beside the Gold Shop button,
 /// and gave way for her whole stay there. It keeps that room from the part as it sways, so that
 /// it does not come and go.
 void offOverlay(const Sprite& scene, const Rect& view, const std::vector<Rect>& overlay,
-                DisplayObject& plate, LiftedLabel& lifted) {
+                KeptOff& keptOff, DisplayObject& plate, LiftedLabel& lifted) {
   const Rect bounds = plate.boundsIn(scene);
   const auto figure = plate.parent();
   if (bounds.isEmpty() || !figure) return;
@@ -190,7 +236,8 @@ void offOverlay(const Sprite& scene, const Rect& view, const std::vector<Rect>& 
     if (std::abs(by.y) > limitY) continue;
     const Rect moved{bounds.x + by.x, bounds.y + by.y, bounds.width, bounds.height};
     if (by.x != 0 && (at < moved.x + kOverFigure || at > moved.right() - kOverFigure)) continue;
-    if (!within(moved, view) || overlaps(grown(withRoom(moved), kReturnMargin, 0), overlay))
+    if (!within(moved, view) || overlaps(grown(withRoom(moved), kReturnMargin, 0), overlay) ||
+        keptOff.meets(plate, moved))
       continue;
     if (!best || std::abs(by.x) + std::abs(by.y) < std::abs(best->x) + std::abs(best->y)) best = by;
   }
@@ -280,8 +327,10 @@ void keepLabelsClear(const Sprite& scene, const Rect& view, const Sprite& overla
   for (DisplayObject* plate : plates) {
     LiftedLabel& lifted = slid[plate] = returns.plates[plate];
     slideOnScreen(scene, view, *plate, lifted);
-    offOverlay(scene, view, taken, *plate, lifted);
   }
+  // Each from where the others stand at this frame.
+  KeptOff keptOff{scene, townsfolk, plates, {}, {}};
+  for (DisplayObject* plate : plates) offOverlay(scene, view, taken, keptOff, *plate, slid[plate]);
   returns.plates = std::move(slid);
   bool titlePlaced = false;
   // Whether the title gave way for the name to come off a face: left where it stood, it would read

@@ -10,7 +10,12 @@
 #include "engine/display/Sprite.h"
 #include "engine/render/Geometry.h"
 #include "tests/support/ui/TestUi.h"
+#include "tests/ui/hall/HallFixture.h"
+#include "ui/hall/LabelRoom.h"
+#include "ui/hall/NPCSceneUnit.h"
 #include "ui/hall/TownLabels.h"
+#include "ui/scene/sprites/SceneUnitLayer.h"
+#include "ui/scene/text/TextLayer.h"
 #include "ui/toolkit/buttons/SpriteButton.h"
 
 namespace pelor::ui::hall {
@@ -163,6 +168,95 @@ TEST_F(TownLabelsBesideTheBubble, ANameOverTheEmptyCornerAboveTheBandStays) {
     EXPECT_EQ(overTheBand->alpha(), 0);
     EXPECT_EQ(overHerFace->alpha(), 0);
     scene->removeFromParent();
+  }
+}
+
+// Elder Maren and, 140 units to her left, Scout Corin, whose plates stand side by side over their
+// heads.
+class PlatesBesideAButton : public testing::Test, public HallFixture {
+ public:
+  PlatesBesideAButton()
+      : HallFixture([](std::vector<SheetNPCData>& rows) {
+          // Both bear plates, as in the sample world.
+          for (auto& row : rows) {
+            if (row.ID == 7) row.Type = 2, row.ActionId = 601;
+            if (row.ID == 9) row.PosX = 560, row.PosY = 260;
+          }
+        }) {}
+};
+
+// A button over the end of the elder's plate, reaching far over and under it: the plate moves the
+// least way clear of it along its line, towards the scout, as far as still spans her head, and is
+// read there. It does not move onto his plate, where one of the two would give way, nor,
+// while he bears no plate, onto his head, over which it would read as his: there it gives
+// way to the button where it stands.
+TEST_F(PlatesBesideAButton, APlateMovesOffAButtonOnlyWhereItLandsOnNoNeighboursPlateOrHead) {
+  enterHall();
+  advance(0.2);
+  const auto maren = npc(7);
+  const auto scout = npc(9);
+  ASSERT_TRUE(maren && maren->textName() && scout && scout->textName());
+  DisplayObject& plate = *maren->textName();
+  const Rect at = plate.boundsIn(*hall());
+  const Rect beside = scout->textName()->boundsIn(*hall());
+  ASSERT_GE(at.x - beside.right(), 2 * labels::kLabelRoomX) << "both read at rest";
+  const double feet = hall()->globalToLocal(maren->localToGlobal({0, 0})).x;
+  const Point scoutAt{scout->x(), scout->y()};
+
+  struct Case {
+    const char* what;
+    bool scoutShown;
+    bool scoutsPlate;
+    double closer;
+    bool back;
+    bool moves;
+  };
+  for (const auto& [what, scoutShown, scoutsPlate, closer, back, moves] : {
+           Case{"beside the scout's plate", true, true, 0, false, false},
+           // His head so near hers that her plate would reach over it.
+           Case{"beside the scout, who bears no plate", true, false, 40, false, false},
+           // Further back up the street, his head at the height of her plate, his own over it.
+           Case{"beside the scout's face", true, true, 60, true, false},
+           Case{"alone", false, false, 0, false, true},
+       }) {
+    SCOPED_TRACE(what);
+    scout->setVisible(scoutShown);
+    scout->textName()->setVisible(scoutsPlate);
+    scout->setPosition(scoutAt.x + closer, scoutAt.y);
+    if (back) {
+      scout->setY(scoutAt.y + at.center().y - scout->roleMC()->boundsIn(*hall()).y - 10);
+    }
+    const Rect head = scout->roleMC()->boundsIn(*hall());
+    ASSERT_LT(head.y - 70, at.y) << "her plate stands within a plate's height over his head";
+    // Far enough over her plate's end that moved clear, it would stand 4 units into his plate, or
+    // over his head, or 4 units past the middle of his face, and no further than still spans her
+    // head.
+    const double his = hall()->globalToLocal(scout->localToGlobal({0, 0})).x;
+    const double reach = back                         ? his + 4
+                         : scoutShown && !scoutsPlate ? head.right() - 4
+                                                      : beside.right() - 4;
+    const double by = at.x - reach;
+    ASSERT_LT(feet, at.right() - by - 12) << "moved so far, it still spans her head";
+    const auto overlay = make<Sprite>();
+    const auto button = overlay->add<Quad>(60, at.height + 60);
+    button->setPosition(at.right() + labels::kLabelRoomX + 4 - by, at.y - 30);
+    LabelReturns returns;
+    for (int frame = 0; frame < 8; ++frame) {
+      keepLabelsClear(*hall(), Rect{0, 0, 1280, 720}, *overlay, *hall()->textLayer(),
+                      *hall()->unitLayer(), nullptr, nullptr, returns);
+    }
+    const Rect now = plate.boundsIn(*hall());
+    if (moves) {
+      EXPECT_EQ(plate.alpha(), 1);
+      EXPECT_LT(now.x, at.x) << "moved along its line off the button";
+      EXPECT_TRUE(now.intersection(button->boundsIn(*hall())).isEmpty());
+    } else {
+      EXPECT_EQ(now, at) << "it stays where it stood";
+      EXPECT_EQ(plate.alpha(), 0) << "and gives way to the button";
+    }
+    if (scoutsPlate) {
+      EXPECT_EQ(scout->textName()->alpha(), 1) << "his plate is read";
+    }
   }
 }
 
