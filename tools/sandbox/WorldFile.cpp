@@ -338,7 +338,7 @@ static_assert(sizeof(OfferPeriods) == 12, "a field of OfferPeriods goes into the
 static_assert(sizeof(RechargeOffers) == 64, "a field of RechargeOffers goes into the world file");
 static_assert(sizeof(TimedEventRun) == 504, "a field of TimedEventRun goes into the world file");
 static_assert(sizeof(Homecoming) == 12, "a field of Homecoming goes into the world file");
-static_assert(sizeof(MineField) == 296, "a field of MineField goes into the world file");
+static_assert(sizeof(MineField) == 376, "a field of MineField goes into the world file");
 static_assert(sizeof(KingWar) == 560, "a field of KingWar goes into the world file");
 static_assert(sizeof(GuildRace::Entrant) == 24,
               "a field of GuildRace::Entrant goes into the world file");

@@ -5,6 +5,7 @@
 #include <fmt/ranges.h>
 #include <gmock/gmock.h>
 
+#include "game/data/Enums.h"
 #include "game/records/MineralResDB.h"
 #include "game/records/PlayerIdDB.h"
 #include "game/records/PlayerMineralInfoDB.h"
@@ -325,6 +326,81 @@ TEST_F(MinesTest, TheEndOfAnothersRaidOnAShownMineIsToldWhicheverClientFollowsIt
   ASSERT_TRUE(mines::findMine(field, 103)->StealPlayer->PlayerInfo->Id.isEmpty()) << "it is over";
   ASSERT_TRUE(miner.lastTold.contains(103));
   EXPECT_TRUE(miner.lastTold[103]->StealPlayer->PlayerInfo->Id.isEmpty());
+  miner.world.connected = nullptr;
+}
+
+// A raid that ends while its raider fights elsewhere is told once the fight is over and its
+// result is up, where the word can be read, and in the order of what happened; a fight begun on
+// a client that has gone since holds nothing back.
+TEST_F(MinesTest, TheWordsOfARaidWaitWhileTheRaiderFightsAndComeAfterTheFightsResult) {
+  Miner miner;
+  miner.page(1, 1);
+  MineField& field = miner.world.mineFields.at(World::newServer);
+  mines::findMine(field, 103)->OccupationPlayer->CombatPower = 0;
+  ASSERT_EQ(miner.steal(103, team(101)), 0);
+  miner.advance(10 * 60);
+  beginFight(*miner.visit, Enums::SceneType_Dungeon, 1, team(106));
+  miner.advance(21 * 60);
+  EXPECT_THAT(miner.prompts, IsEmpty()) << "the band held its holder off and came back meanwhile";
+  int quit = 0;
+  miner.rpc->QuitCombat().callback(miner.owner, [&quit] { ++quit; });
+  miner.flush();
+  ASSERT_EQ(quit, 1);
+  miner.advance(3);
+  EXPECT_THAT(miner.prompts, IsEmpty()) << "the fight's result comes first";
+  miner.advance(2);
+  EXPECT_THAT(miner.prompts, SizeIs(1));
+  miner.advance(4);
+  ASSERT_THAT(miner.prompts, SizeIs(2));
+  EXPECT_THAT(miner.prompts[0], testing::StartsWith("9502 "));
+  EXPECT_THAT(miner.prompts[1], testing::StartsWith("9503 "));
+
+  miner.prompts.clear();
+  ASSERT_EQ(miner.steal(103, team(111)), 0);
+  beginFight(*miner.visit, Enums::SceneType_Dungeon, 1, team(106)).client = nullptr;
+  miner.advance(16 * 60);
+  EXPECT_THAT(miner.prompts, SizeIs(1)) << "a fight of a client gone holds nothing back";
+}
+
+// After a move of the clock, what ended at the mines while their player was away is told in the
+// order in which it ended, whichever mine it ended at: the raid at the later mine of the sheet
+// came back before the claim at the earlier one ran out.
+TEST_F(MinesTest, WhatEndedWhileThePlayerWasAwayIsToldInTheOrderInWhichItEnded) {
+  Miner miner;
+  Rival rival(miner.world);
+  miner.world.connected = [&] { return std::vector<Visit*>{miner.visit.get(), rival.visit.get()}; };
+  miner.page(1, 1);
+  MineField& field = miner.world.mineFields.at(World::newServer);
+  mines::findMine(field, 103)->OccupationPlayer->CombatPower = 0;
+  int took = -100;
+  rival.rpc->OccupyMineral(1, 102, team(101)).callback(rival.owner, [&took](int code, auto&&...) {
+    took = code;
+  });
+  rival.flush();
+  ASSERT_EQ(took, 0);
+  // The claim runs out 40 minutes from now, after the raid on 103.
+  auto& claim = *mines::findMine(field, 102)->OccupationPlayer;
+  claim.EndTime = miner.world.now() + 40 * 60;
+  claim.StartTime = claim.EndTime - 4 * hour;
+  ASSERT_EQ(rival.steal(103, team(106)), 0);
+  const Ref<Character> bo = rival.visit->character;
+  miner.world.connected = [&] { return std::vector<Visit*>{miner.visit.get()}; };
+  rival.visit->dispose();
+  miner.advance(hour);
+  miner.page(1, 1);
+
+  Rival back(miner.world, bo);
+  miner.world.connected = [&] { return std::vector<Visit*>{miner.visit.get(), back.visit.get()}; };
+  watchMines(*back.visit);
+  for (int word = 0; word < 3; ++word) {
+    back.flush();
+    miner.advance(4);
+  }
+  back.flush();
+  ASSERT_THAT(back.prompts, SizeIs(3));
+  EXPECT_THAT(back.prompts[0], testing::StartsWith("9502 ")) << "held off at a quarter past";
+  EXPECT_THAT(back.prompts[1], testing::StartsWith("9503 ")) << "back at half past";
+  EXPECT_THAT(back.prompts[2], testing::StartsWith("9505 ")) << "the claim over at twenty to";
   miner.world.connected = nullptr;
 }
 

@@ -125,6 +125,7 @@ Fight& beginFight(Visit& visit, int sceneType, int levelId, std::vector<int> her
   fight->sceneType = sceneType;
   fight->levelId = levelId;
   fight->heroes = std::move(heroes);
+  fight->client = &visit;
   return *fight;
 }
 

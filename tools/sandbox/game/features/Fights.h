@@ -44,6 +44,9 @@ struct Fight : Object {
   /// (role id, hit points in 1/10000, energy) triples, for the modes whose fights carry on.
   std::vector<int> reportedHeroes;
   std::vector<int> reportedEnemies;
+  /// The connection that the fight was begun on: a client that has come in again since is no
+  /// longer in it.
+  Weak<Visit> client;
 };
 
 /// Codes that fight requests answer with.

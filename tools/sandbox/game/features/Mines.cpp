@@ -34,6 +34,12 @@ constexpr std::size_t longestLog = 30;
 /// move of the clock that ended both. Each word of the mines to a client comes this long after
 /// the one before, as long as the longest stands.
 constexpr std::int64_t wordMillis = 4000;
+/// While the player fights, the words of the mines wait: over the fight they could hardly be read,
+/// and they have nothing to do with it. The client shows the fight's result 2 s after its end, and
+/// a word told before that would go under it; the sandbox looks this often whether the fight is
+/// over, and tells them this long after it.
+constexpr std::int64_t fightLookMillis = 1000;
+constexpr std::int64_t afterFightMillis = 3000;
 
 /// The rows of the prompt sheet that tell a player how a raid or a hold went.
 namespace prompts {
@@ -172,7 +178,39 @@ void release(MineralResDB& mine) {
   mine.OccupationPlayer = make<PlayerMineralInfoDB>();
 }
 
+namespace {
+
+bool isFighting(const Visit& client) {
+  const auto& fight = client.character->fight;
+  return fight && fight->client.lock().get() == &client;
+}
+
+/// Tells the words kept for the player once its fight on this client is over, and its result up:
+/// looks again a while after `from`, or at once when the clock has moved on past that.
+void tellAfterTheFight(Visit& client, std::int64_t from) {
+  const std::int64_t next = std::max(from + fightLookMillis, client.world.nowMillis());
+  client.world.timetable.at(
+      next, {&client, [&client, next] {
+               if (isFighting(client)) return tellAfterTheFight(client, next);
+               client.world.timetable.at(
+                   next + afterFightMillis,
+                   {&client, [&client] {
+                      MineField& field = client.world.mineFields.at(client.serverId);
+                      field.afterFight.erase(client.player().entityId.value());
+                      tellUntold(client, field);
+                    }});
+             }});
+}
+
+}  // namespace
+
 void say(Visit& client, MineField& field, int prompt, std::vector<std::string> words) {
+  const std::uint64_t self = client.player().entityId.value();
+  if (isFighting(client) || field.afterFight.contains(self)) {
+    field.untold[self].emplace_back(prompt, std::move(words));
+    if (field.afterFight.insert(self).second) tellAfterTheFight(client, client.world.nowMillis());
+    return;
+  }
   const std::int64_t now = client.world.nowMillis();
   std::int64_t& quiet = field.quietFrom[client.player().entityId.value()];
   if (quiet <= now) {
@@ -200,7 +238,12 @@ void say(Visit& client, MineField& field, int prompt, std::vector<std::string> w
 }
 
 void tellPlayer(Visit& visit, MineField& field, EntityId player, int prompt,
-                std::vector<std::string> words) {
+                std::vector<std::string> words, int at) {
+  if (field.isFollowing) {
+    field.found.push_back(
+        {.at = at, .player = player, .prompt = prompt, .words = std::move(words)});
+    return;
+  }
   if (Visit* client = connectedVisitOf(visit, player))
     return say(*client, field, prompt, std::move(words));
   if (characterOf(visit.world, player))
@@ -239,7 +282,7 @@ bool defend(Visit& visit, MineField& field, MineralResDB& mine, int now) {
   record(field, *holder.PlayerInfo, *raid->PlayerInfo, mine.ID, at);
   const bool caught = holder.CombatPower > raid->CombatPower;
   tellPlayer(visit, field, raid->PlayerInfo->Id, caught ? prompts::caught : prompts::heldOff,
-             {shownName(*holder.PlayerInfo)});
+             {shownName(*holder.PlayerInfo)}, at);
   if (!caught) {
     raid->Symbol = true;
     return true;
@@ -301,7 +344,7 @@ void endRaid(Visit& visit, MineField& field, MineralResDB& mine, int at) {
   if (stolen <= 0 && ran == stealTime) return;
   tellPlayer(visit, field, thief,
              areaOf(mine) == goldArea ? prompts::broughtGold : prompts::broughtSilver,
-             {shownName(*mine.OccupationPlayer->PlayerInfo), std::to_string(stolen)});
+             {shownName(*mine.OccupationPlayer->PlayerInfo), std::to_string(stolen)}, at);
 }
 
 namespace {
@@ -600,11 +643,21 @@ void tellOfChange(Visit& visit, const MineField& field, const Ref<MineralResDB>&
 MineField& mineField(Visit& visit) {
   MineField& field = fieldOf(visit.world, visit.serverId);
   const int now = visit.world.now();
+  // The mines are followed one after another, and what ended at each is told in the order in
+  // which it ended, whichever mine it was at: after a move of the clock, a claim's end at one mine
+  // comes after the raid's that ended before it at the next.
+  const bool outermost = !std::exchange(field.isFollowing, true);
   for (const auto& mine : field.mines) {
     followPlayers(visit.world, *mine);
     if (follow(visit, field, *mine, now)) tellOfChange(visit, field, mine);
   }
   followDay(visit, field);
+  if (!outermost) return field;
+  field.isFollowing = false;
+  auto found = std::exchange(field.found, {});
+  std::ranges::stable_sort(found, {}, &MineField::Found::at);
+  for (auto& word : found)
+    tellPlayer(visit, field, word.player, word.prompt, std::move(word.words), word.at);
   return field;
 }
 
@@ -616,6 +669,7 @@ void watchMines(Visit& visit) {
   // A client that comes in shows no word yet: those that waited behind one shown by a client
   // gone since need not wait for it.
   field.quietFrom.erase(visit.player().entityId.value());
+  field.afterFight.erase(visit.player().entityId.value());
   tellUntold(visit, field);
   watch(visit, mineField(visit));
   // A new play day counts the extensions from none, and says so.

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -43,6 +44,19 @@ struct MineField {
   /// When each player's client may be told the next word of the mines, in server milliseconds, by
   /// entity id (not kept in the file).
   std::map<std::uint64_t, std::int64_t> quietFrom;
+  /// The words that one bringing of the field up to the clock has found, with when what each
+  /// tells came about, by player: told once all is followed, in that order (not kept in the file).
+  struct Found {
+    int at = 0;
+    EntityId player;
+    int prompt = 0;
+    std::vector<std::string> words;
+  };
+  std::vector<Found> found;
+  bool isFollowing = false;
+  /// The players whose client holds the words of the mines until a fight has ended, by entity id
+  /// (not kept in the file).
+  std::set<std::uint64_t> afterFight;
 };
 
 /// The server's mines, made when first needed, and brought up to the server's clock: what has

@@ -75,13 +75,16 @@ void dismiss(MineralResDB& mine, const Ref<StealPlayerMineralInfoDB>& slave, int
 void credit(Visit& visit, EntityId player, const MineralResDB& mine, int amount);
 /// Tells the client a word of the mines, by the server's prompt, at once or, after another word
 /// of the mines, once that one has stood; meanwhile it is kept for the player, to be told at the
-/// next entry should the client go first.
+/// next entry should the client go first. While the player fights on that client the word waits
+/// until the fight's result is up.
 void say(Visit& client, MineField& field, int prompt, std::vector<std::string> words);
 /// Tells a player how a raid or a hold went, by the server's prompt, through the player's own
 /// client whichever client's request or wake has brought the mines up to the clock. A player who
-/// is away is told as it comes in again; the log keeps the fight meanwhile.
+/// is away is told as it comes in again; the log keeps the fight meanwhile. `at` is when what it
+/// tells came about: while the mines are brought up to the clock, the words wait to be told in
+/// that order.
 void tellPlayer(Visit& visit, MineField& field, EntityId player, int prompt,
-                std::vector<std::string> words);
+                std::vector<std::string> words, int at);
 /// Tells the player what was kept for it to hear: how its raids went while it was away, and what
 /// its own last fight brought beside the outcome that the fight's end shows.
 void tellUntold(Visit& visit, MineField& field);

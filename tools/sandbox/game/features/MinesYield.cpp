@@ -137,7 +137,7 @@ void payClaim(Visit& visit, MineField& field, const MineralResDB& mine, int unti
     const int prompt = brought <= 0 ? prompts::takenEmpty
                        : inGold     ? prompts::takenGold
                                     : prompts::takenSilver;
-    return tellPlayer(visit, field, holder, prompt, std::move(words));
+    return tellPlayer(visit, field, holder, prompt, std::move(words), until);
   }
   if (yielded <= 0 && bonus <= 0) return;
   const int robbed = mine.StealRes.value();
@@ -145,7 +145,7 @@ void payClaim(Visit& visit, MineField& field, const MineralResDB& mine, int unti
   if (robbed > 0) words.push_back(std::to_string(robbed));
   if (bonus > 0) words.push_back(std::to_string(bonus));
   tellPlayer(visit, field, holder, prompts::claimOver[bonus > 0][robbed > 0][inGold],
-             std::move(words));
+             std::move(words), until);
 }
 
 }  // namespace pelor::sandbox::mines
