@@ -165,6 +165,7 @@ TEST_F(DeedsTest, TheVipQuestIsDoneAtAPaidOrALimitedVipLevelWhileItLasts) {
 }
 
 TEST_F(DeedsTest, ACreditThatRaisesTheVipLevelTellsTheVipQuestAgain) {
+  test::TestRuntime runtime;  // the rise is told a while after the credit
   sheets.add<SheetVipLevelData>({{.Level = 1, .RechargeAmount = 10}});
   std::vector<std::string> told;
   rpc->handle_UpdateDailyQuestItem(

@@ -165,13 +165,14 @@ TEST_F(SampleWorldTest, ThePurchasesWordsHoldForTheMonthCardAndNameARisenVipLeve
   ASSERT_TRUE(next);
   veteran.VipExp = next->RechargeAmount - 1;  // the card's experience brings the next level
   std::vector<std::string> notices;
-  client.rpc->handle_GameNotice(client.owner,
+  client.rpc->handle_GamePrompt(client.owner,
                                 [&](int prompt, const std::vector<std::string>& args) {
                                   const auto row = SheetErrorCodeData::findByPK(prompt);
                                   notices.push_back(row ? Common::Substitute(row->Text, args) : "");
                                 });
   constexpr int monthCard = 2;
   ASSERT_TRUE(creditPurchase(*client.visit, monthCard, "card"));
+  client.world.advance(2000);
   client.flush();
   ASSERT_EQ(veteran.Gold.value(), gold);
   std::string word = Lang::RechargeSuccess();

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "game/data/sheets/SheetRoleLevelData.h"
@@ -27,6 +28,9 @@ constexpr int monthCardDays = 30;
 constexpr int silverVoucher = 264;
 /// The row of the prompt sheet that tells the player the VIP level a purchase has brought: {0}.
 constexpr int vipRisenPrompt = 9701;
+/// The client tells the purchase itself with a toast that stands 1.7 s, and each toast takes the
+/// place of the last.
+constexpr std::int64_t vipRisenAfterMillis = 2000;
 
 /// What each goods costs, in cents, the gold it credits and the bonus on top. Goods 1, 4 and 6
 /// double their gold the first time instead. The month card credits no gold at once. Goods 10 to
@@ -74,8 +78,12 @@ void raiseVip(Visit& visit, int experience) {
   }
   if (level != player.VipLevel) {
     visit.push().VipLevelUpdated(player.VipLevel = level);
-    // Over the town as a notice: the word of the purchase itself takes the message line.
-    visit.push().GameNotice(vipRisenPrompt, {std::to_string(level)});
+    // A toast, over whatever window the player bought from, once the purchase's own has stood: a
+    // notice of the town's would wait unseen behind that window, and scroll in only as it closed.
+    visit.world.timetable.at(visit.world.nowMillis() + vipRisenAfterMillis,
+                             {&visit, [&visit, level] {
+                                visit.push().GamePrompt(vipRisenPrompt, {std::to_string(level)});
+                              }});
     reachFeat(visit, feats::vipLevel, level);
   }
 }
