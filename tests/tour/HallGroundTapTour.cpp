@@ -44,7 +44,8 @@ struct GroundTap {
   double groundY;
   const char* shown;
   /// Whether the name, where the walk ends, would lie across the face of a townsperson behind the
-  /// figure, with room under it to come clear over the rider's head.
+  /// figure, with room beside it or under it to come clear over the rider's head; the title read
+  /// over it keeps off the faces too.
   bool offFaces = false;
   /// Whether the name, where the walk ends, stands before a townsperson's face, off it or not, and
   /// so must keep still as the face and the figure sway, not step between the two.
@@ -62,8 +63,8 @@ constexpr GroundTap kGroundTaps[] = {
     {SceneManager::kOtherCity, 25, 0.15, 230, "left-of-the-market"},
     {SceneManager::kOtherCity, 25, 0.3, 240, nullptr},
     // Before Mine Foreman Gorrik, whose helmet and face reach from over the name to under the top
-    // of the rider: there is no place for it clear of his face over the rider's head.
-    {SceneManager::kOtherCity, 19, 0.55, 280, "before-gorrik", false, true},
+    // of the rider: riding, the name finds its place along its line, over the stag's antlers.
+    {SceneManager::kOtherCity, 19, 0.55, 280, "before-gorrik", true},
 };
 
 }  // namespace
@@ -164,6 +165,11 @@ void HallTour::tapTheGroundByPlates(int mount) {
       if (!face || covers(Rect{face->center().x, face->center().y, 1, 1})) continue;
       EXPECT_LT(ownAt.intersection(*face).width, kOnAHead)
           << "the name across the face of " << other->npcData()->Name;
+      const auto& title = figure->designationImg();
+      if (title && title->visible() && title->alpha() > 0) {
+        EXPECT_LT(title->globalBounds().intersection(*face).width, kOnAHead)
+            << "the title across the face of " << other->npcData()->Name;
+      }
     }
     for (const auto& other : findAll<ui::hall::NPCSceneUnit>(scene->unitLayer())) {
       const auto& plate = other->textName();

@@ -478,7 +478,24 @@ bool offFaces(const Sprite& scene, const Rect& view, const std::vector<Rect>& ta
     for (const Rect& face : shown) at.push_back(grown(face, by, by));
     return at;
   };
-  if (!overlaps(own.boundsIn(scene), hadPlace ? swayed(kFaceSway) : shown)) return true;
+  // The title read over the name lies on a face as the name does: on foot before Gem Cutter Ilsa,
+  // the name stood on her robe and the title across her chin. A title that gave way to a face at
+  // the frame before comes back only once clear of it as it sways, so that it does not blink.
+  // The name and the title each, not the box round both, which takes in the room beside the
+  // shorter of the two.
+  const Rect name = own.boundsIn(scene);
+  const Rect title =
+      withTitle && ownTitle && ownTitle->visible() ? ownTitle->boundsIn(scene) : Rect{};
+  const auto onFaces = [&](double across, double down, const std::vector<Rect>& off) {
+    for (const Rect& part : {name, title}) {
+      if (!part.isEmpty() &&
+          overlaps(Rect{part.x + across, part.y + down, part.width, part.height}, off))
+        return true;
+    }
+    return false;
+  };
+  const bool near = hadPlace || (withTitle && state.titleOffFaces);
+  if (!onFaces(0, 0, near ? swayed(kFaceSway) : shown)) return true;
   std::vector<Rect> plateBounds;
   for (const DisplayObject* plate : plates) {
     if (const Rect at = plate->boundsIn(scene); !at.isEmpty() && plate->alpha() > 0)
@@ -486,16 +503,31 @@ bool offFaces(const Sprite& scene, const Rect& view, const std::vector<Rect>& ta
   }
   // Onto the tips of its figure's top at most, as under the elder's mark.
   const double lowest = std::max(0.0, *figure.top - kLabelRoomY - bounds.bottom()) + kOntoTheHead;
-  const double reach = bounds.width / 4;
+  // Along its line a quarter of its length, or as far as it still spans its figure's feet a
+  // label's room in from its end: on the stag before Mine Foreman Gorrik, whose helmet and beard
+  // reach from over the name to under the rider's hair, the name stands over the stag's antlers.
+  const double quarter = bounds.width / 4;
+  const double offFeet = figure.feet.x - bounds.center().x;
+  const double spans = std::max(0.0, bounds.width / 2 - kLabelRoomX);
+  const auto alongOk = [&](double across) {
+    return std::abs(across) <= quarter || std::abs(across - offFeet) <= spans;
+  };
+  const double reach = std::max(quarter, std::abs(offFeet) + spans);
   const auto fitsOff = [&](double across, double down, const std::vector<Rect>& off) {
     const Rect at{bounds.x + across, bounds.y + down, bounds.width, bounds.height};
     return within(grown(at, kReturnMargin, kReturnMargin), view) &&
-           !overlaps(withRoom(at), taken) && !overlaps(at, plateBounds) && !overlaps(at, off);
+           !overlaps(withRoom(at), taken) && !overlaps(at, plateBounds) &&
+           !onFaces(across, down, off);
   };
-  const auto fits = [&](double across, double down) { return fitsOff(across, down, shown); };
+  // A new place keeps clear of the faces as they sway, so that one that opens only as a head
+  // sways is not taken, to be left again a few frames on.
+  const std::vector<Rect> facesSwaying = swayed(kFaceSway);
+  const auto fits = [&](double across, double down) {
+    return alongOk(across) && fitsOff(across, down, facesSwaying);
+  };
   // The place kept from the frame before stands while the faces and the figure's top sway.
   std::optional<Point> best;
-  if (hadPlace && kept.y <= lowest + kFaceSway && std::abs(kept.x) <= reach &&
+  if (hadPlace && kept.y <= lowest + kFaceSway && alongOk(kept.x) &&
       fitsOff(kept.x, kept.y, swayed(-kFaceSway)))
     best = kept;
   const bool keeps = best.has_value();

@@ -97,9 +97,10 @@ bool moveOwnNameAside(const Sprite& scene, const Rect& view, const std::vector<R
 /// townsfolk that its figure does not hide: drawn over every figure, the name lay across the face
 /// of one who stands behind the player, taller than the rider, as after a walk to the ground just
 /// before the gem cutter. It goes down towards the rider's head, onto the tips of its hair at most,
-/// or along its line a quarter of its length at most, to the nearest place clear of the faces, of
-/// `taken` and of the plates, and keeps the place of the frame before while it serves, as the heads
-/// sway; where there is none, it stays. Only a name that lies on a face moves; with the title, the
+/// or along its line a quarter of its length, or further while it still spans its figure's feet, to
+/// the nearest place clear of the faces as they sway, of `taken` and of the plates, and keeps the
+/// place of the frame before while it serves, as the heads sway; where there is none, it stays.
+/// Only a name, or with the title a name and title, that lies on a face moves; with the title, the
 /// two keep off the faces together. Says whether the name stands clear of them.
 bool offFaces(const Sprite& scene, const Rect& view, const std::vector<Rect>& taken,
               const std::vector<Rect>& faces, const std::vector<DisplayObject*>& plates,

@@ -442,6 +442,7 @@ void keepLabelsClear(const Sprite& scene, const Rect& view, const Sprite& overla
     } else {
       returns.offFacesAcross = returns.offFacesDown = 0;
     }
+    returns.titleOffFaces = titleOffFaces;
     // A plate that the figure, standing, hides comes out from under it, clear of the name, and
     // of the title unless the title gives way to it; and off the head of a townsperson who bears
     // no plate, over which it read as that one's, as Goldsmith Orla's over the Mystic Trader's.

@@ -39,6 +39,9 @@ struct LabelReturns {
   /// townsfolk behind it: it keeps that place while it serves, as the heads sway.
   double offFacesAcross = 0;
   double offFacesDown = 0;
+  /// Whether the title gave way at the frame before for the name to come off a face, or lay on
+  /// one: it comes back only once clear of the faces as they sway.
+  bool titleOffFaces = false;
   /// The plates slid along their line onto the screen, or risen over the player's own name, by
   /// plate.
   std::unordered_map<const DisplayObject*, LiftedLabel> plates;
