@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <chrono>
+#include <regex>
+#include <string>
 
 #include <gmock/gmock.h>
 
@@ -29,9 +31,12 @@
 #include "ui/toolkit/labels/TitleLabel.h"
 #include "ui/toolkit/lists/GameList.h"
 #include "ui/toolkit/messages/TextPopupPane.h"
+#include "ui/toolkit/windows/GameWindows.h"
 #include "ui/toolkit/windows/WayOut.h"
 #include "ui/toolkit/windows/WindowManager.h"
 #include "ui/toolkit/windows/WindowsPane.h"
+#include "ui/wonderful/WonderfulCell.h"
+#include "ui/wonderful/WonderfulLayer.h"
 
 namespace pelor::test {
 namespace {
@@ -44,6 +49,19 @@ constexpr int hunterGroup = 1;
 constexpr int returnGroup = 2;
 constexpr int harvestGroup = 4;
 constexpr int patronGroup = 11;
+
+/// The seconds that a time such as "6d 23h 45m 37s" or "167h 46m" gives.
+double secondsIn(const std::string& time) {
+  static const std::regex part("([0-9]+)([dhms])");
+  double seconds = 0;
+  for (auto it = std::sregex_iterator(time.begin(), time.end(), part); it != std::sregex_iterator();
+       ++it) {
+    const char unit = (*it)[2].str()[0];
+    const double count = std::stod((*it)[1].str());
+    seconds += count * (unit == 'd' ? 86400 : unit == 'h' ? 3600 : unit == 'm' ? 60 : 1);
+  }
+  return seconds;
+}
 
 class ActivityGroups : public testing::Test, public Journey {
  protected:
@@ -188,6 +206,37 @@ TEST_F(ActivityGroups, TheHarvestEndsWithTheFestivalThatTheEventsListCountsDown)
     if (group->groupId != harvestGroup) continue;
     EXPECT_EQ(group->ExpireTime.value(), festivalEnd);
   }
+
+  // The operator moves the server's clock on two hours: as the veteran comes in again, the tab and
+  // the events list count down the same hours to the festival's end, on the server's new time.
+  tap(findAll<GameWindows>(stage.get()).back()->windowClose());
+  sandbox.game->act("clock.advance", {"2h"});
+  waitFor(Lang::ReconnectOnLoss());
+  tap("OK");
+  waitForGame();
+  const auto left = [&] { return festivalEnd - sandbox.game->world.now(); };
+  visitTheCrier();
+  tap(rowOf(harvestGroup));
+  wait(0.3);
+  double tabLeft = -1;
+  for (const auto& end : findAll<GameTimeCtl>(stage.get())) {
+    if (end->timeLab()->title() == Lang::ActivityGroup_EndsIn())
+      tabLeft = secondsIn(end->timeLab()->value());
+  }
+  EXPECT_NEAR(tabLeft, left(), 1);
+  tap(findAll<GameWindows>(stage.get()).back()->windowClose());
+  wait(0.5);
+  tapPicture("hall/911");
+  waitUntil([&] { return !findAll<ui::wonderful::WonderfulLayer>(stage.get()).empty(); });
+  wait(0.5);
+  double listLeft = -1;
+  for (const auto& row : findAll<ui::wonderful::WonderfulCell>(stage.get())) {
+    const auto event = refCast<WonderfulGuideDB>(Ref<Object>(row->data().object()));
+    if (event && event->type == Config::BannerActivity)
+      listLeft = secondsIn(row->countdown()->timeLab()->value());
+  }
+  // The list gives hours and minutes, the minute under way counted whole.
+  EXPECT_NEAR(listLeft, left(), 60);
 }
 
 TEST_F(ActivityGroups, AVipCollectsThePurseOfTheLevelOnceADay) {
