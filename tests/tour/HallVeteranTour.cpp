@@ -1,4 +1,5 @@
 #include <cmath>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -193,7 +194,8 @@ TEST_P(HallTourOfTheVeteran, TheFirstTapOnCaravanMasterSefsPlateFromCourierTamsi
 // buttons, and her plate over her head lay 2 units under the foot of the button above it, or, with
 // the week's sale on, 2 units into the room beside the Gold Shop button: it gave way for her whole
 // stay there, and only a walker's name was read by her. It comes out clear of the buttons, a few
-// units down or along its line, and stays over her.
+// units down or along its line, or both where it lies under one button and by another, and stays
+// over her.
 TEST_P(HallTourOfTheVeteran, ElderMarensPlateIsReadBesideTheButtonsWithTheFountainAtTheLeft) {
   enterAsVeteran();
   waitUntil([&] { return hall() && hall()->playerRole() && hall()->isOnStage(); });
@@ -204,8 +206,8 @@ TEST_P(HallTourOfTheVeteran, ElderMarensPlateIsReadBesideTheButtonsWithTheFounta
     if (npc->npcData()->ID == 7) maren = npc;
   }
   ASSERT_TRUE(maren && maren->textName());
-  const auto tour = [&](std::string_view what) {
-    for (const double x : {700.0, 730.0, 760.0, 780.0}) {
+  const auto tour = [&](std::string_view what, std::initializer_list<double> stops) {
+    for (const double x : stops) {
       SCOPED_TRACE(fmt::format("{} at {}", what, x));
       scene->playerRole()->moveMgr()->Teleport({x, 262});
       wait(0.5);
@@ -222,7 +224,9 @@ TEST_P(HallTourOfTheVeteran, ElderMarensPlateIsReadBesideTheButtonsWithTheFounta
       picture(fmt::format("hall-veteran-maren-by-the-buttons-{}-{}", what, static_cast<int>(x)));
     }
   };
-  tour("no-sale");
+  // Further right, before Steward Pell, her plate lies under "7 Days" and by News: it goes down
+  // and along its line together.
+  tour("no-sale", {700, 730, 760, 780, 840, 860});
   // The week's sale, as the sandbox's calendar runs it after the festival, for an hour.
   auto sale = make<GoldShopDB>();
   const int now = static_cast<int>(Common::nowSeconds());
@@ -231,7 +235,7 @@ TEST_P(HallTourOfTheVeteran, ElderMarensPlateIsReadBesideTheButtonsWithTheFounta
   Global::dataMgr()->glodShopInfo = sale;
   Global::dataMgr()->announce(GameEvent::UPDATE_GLODSHOPINFO);
   wait(0.5);
-  tour("sale");
+  tour("sale", {700, 730, 760, 780});
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, HallTourOfTheVeteran, testing::Values(450, 600));

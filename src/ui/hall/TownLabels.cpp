@@ -215,25 +215,44 @@ void offOverlay(const Sprite& scene, const Rect& view, const std::vector<Rect>& 
   if (near.empty()) return;
   const double roomY = labels::kLabelRoomY + kReturnMargin;
   const double roomX = labels::kLabelRoomX + kReturnMargin;
-  double down = 0, up = 0, right = 0, left = 0;
+  double down = 0, up = 0;
   for (const Rect& part : near) {
     if (part.center().y < bounds.center().y) {
       down = std::max(down, part.bottom() + roomY - bounds.y);
     } else {
       up = std::max(up, bounds.bottom() + roomY - part.y);
     }
-    if (part.center().x < bounds.center().x) {
-      right = std::max(right, part.right() + roomX - bounds.x);
-    } else {
-      left = std::max(left, bounds.right() + roomX - part.x);
-    }
   }
+  // How far along its line clears it of `parts` from `from`, right and left.
+  const auto along = [&](const Rect& from, const std::vector<Rect>& parts) {
+    double right = 0, left = 0;
+    for (const Rect& part : parts) {
+      if (part.center().x < from.center().x) {
+        right = std::max(right, part.right() + roomX - from.x);
+      } else {
+        left = std::max(left, from.right() + roomX - part.x);
+      }
+    }
+    return std::pair{right, left};
+  };
   const double at = scene.globalToLocal(figure->localToGlobal({0, 0})).x;
   const double limitY = bounds.height * kOffOverlayShare;
+  // Down, up or along its line, or down or up and then along it from there: under one button and
+  // beside another, as Elder Maren's under "7 Days" and by News with the player before Steward
+  // Pell, only the two moves together clear it.
+  std::vector<Point> tries;
+  for (const double by : {0.0, down, -up}) {
+    if ((by == 0 && !tries.empty()) || std::abs(by) > limitY) continue;
+    const Rect from{bounds.x, bounds.y + by, bounds.width, bounds.height};
+    if (by != 0) tries.push_back({0, by});
+    const auto [right, left] =
+        by == 0 ? along(bounds, near)
+                : along(from, labels::meeting(overlay, grown(withRoom(from), kReturnMargin, 0)));
+    if (right > 0) tries.push_back({right, by});
+    if (left > 0) tries.push_back({-left, by});
+  }
   std::optional<Point> best;
-  for (const Point by : {Point{0, down}, Point{0, -up}, Point{right, 0}, Point{-left, 0}}) {
-    if (by.x == 0 && by.y == 0) continue;
-    if (std::abs(by.y) > limitY) continue;
+  for (const Point by : tries) {
     const Rect moved{bounds.x + by.x, bounds.y + by.y, bounds.width, bounds.height};
     if (by.x != 0 && (at < moved.x + kOverFigure || at > moved.right() - kOverFigure)) continue;
     if (!within(moved, view) || overlaps(grown(withRoom(moved), kReturnMargin, 0), overlay) ||
