@@ -288,9 +288,9 @@ TEST_F(DeedsTest, AnActivityIsClaimedOnceItsTargetsAreReachedAndTheDayBeginsItAg
   EXPECT_NE(claimActivity(hunting), 0);
 }
 
-// A goal passed is told as met, the count stopping at the goal, at the entry and at each deed,
-// while the count itself goes on toward the goals further off.
-TEST_F(DeedsTest, AnActivitysTargetIsToldUpToItsGoal) {
+// A target is told the count reached, at the entry and at each deed, also once it is past its goal:
+// twelve fights won read "(12/3)", the client taking a count at or over the goal as met.
+TEST_F(DeedsTest, AnActivitysTargetIsToldTheCountReachedAlsoPastItsGoal) {
   constexpr int tenFights = 103;
   constexpr int spendHundred = 104;
   sheets.add<SheetActivitysData>({{.ID = tenFights, .GroupId = 1, .RewardId = 900},
@@ -315,7 +315,7 @@ TEST_F(DeedsTest, AnActivitysTargetIsToldUpToItsGoal) {
   visit->addGold(-250);
   tellActivities(*visit);
   flush();
-  const std::map<int, int> told{{hunting, 3}, {tenFights, 10}, {spendHundred, 100}};
+  const std::map<int, int> told{{hunting, 12}, {tenFights, 12}, {spendHundred, 250}};
   EXPECT_EQ(pushed, told);
   EXPECT_EQ(entered, told);
   EXPECT_EQ(deeds().fightsWon, 12);

@@ -53,12 +53,6 @@ int progressOf(const Visit& visit, int targetType) {
   }
 }
 
-/// What the player is told of a goal: the count, up to the goal itself, so that a goal passed
-/// reads as met, "(3/3)", and not as twelve fights of three.
-int progressToward(const Visit& visit, const SheetActivityTargetData& goal) {
-  return std::min(progressOf(visit, goal.TargetType), std::max(goal.TargetNum, 0));
-}
-
 Ref<ActivityDB> activityOf(const Visit& visit, const SheetActivitysData& row) {
   const auto activity = make<ActivityDB>();
   activity->Id = row.ID;
@@ -67,7 +61,7 @@ Ref<ActivityDB> activityOf(const Visit& visit, const SheetActivitysData& row) {
     if (goal->ID != row.ID) continue;
     const auto target = make<ActivityTargetDB>();
     target->Type = goal->TargetType;
-    target->Num = progressToward(visit, *goal);
+    target->Num = progressOf(visit, goal->TargetType);
     activity->Targets.push_back(target);
   }
   return activity;
@@ -220,7 +214,7 @@ void tellActivityTargets(Visit& visit, int targetType) {
     const auto row = SheetActivitysData::findByPK(goal->ID);
     if (goal->TargetType != targetType || !row || deeds.groupsRemoved.contains(row->GroupId))
       continue;
-    visit.push().UpdateActivityTargets(goal->ID, targetType, progressToward(visit, *goal));
+    visit.push().UpdateActivityTargets(goal->ID, targetType, progressOf(visit, targetType));
   }
 }
 
