@@ -11,7 +11,6 @@
 #include "game/data/sheets/SheetRoleLevelData.h"
 #include "game/model/heroes/RoleManager.h"
 #include "game/records/Player.h"
-#include "game/simulator/ProxyCombatManager.h"
 #include "tests/support/journey/GuidedJourney.h"
 #include "ui/combat/CombatUILayer.h"
 #include "ui/combat/PlayerSpellIcon.h"
@@ -132,7 +131,7 @@ class FirstRoad : public testing::Test, public GuidedJourney {
     playUntil([&] {
       if (findAll<ui::combatend::CombatSuccess>(stage.get()).empty()) {
         castReadyUltimates();
-        noteTheCountdown();
+        noteTheWaveCounter();
         return false;
       }
       return shows(Lang::Return());
@@ -180,28 +179,11 @@ class FirstRoad : public testing::Test, public GuidedJourney {
     }
   }
 
-  /// While a wave is over, the countdown must keep the time that it ended with, and the wave
-  /// counter that wave's number: both turn to the next wave together, as it starts. The counter
-  /// shows a wave from the fight's first frame on.
-  void noteTheCountdown() {
-    const auto fight = Global::localCombatMgr();
+  /// The wave counter shows a wave from the fight's first frame on.
+  void noteTheWaveCounter() {
     const auto huds = findAll<ui::combat::CombatUILayer>(stage.get());
-    if (!fight || huds.empty() || !huds[0]->countdown()) return;
-    const std::string shown = huds[0]->countdown()->lab()->text();
-    const std::string wave = huds[0]->waveLabel() ? huds[0]->waveLabel()->text() : "";
-    if (huds[0]->waveLabel() && Global::sceneMgr()->levelId() > 0 && wave.empty()) {
-      ++framesWithoutAWave;
-    }
-    if (fight->isCombating() || huds[0] != hudSeen) {
-      hudSeen = huds[0];
-      countdownAtTheWaveEnd.clear();
-    } else if (countdownAtTheWaveEnd.empty()) {
-      countdownAtTheWaveEnd = shown;
-      waveAtTheWaveEnd = wave;
-    } else {
-      if (shown != countdownAtTheWaveEnd) countdownRanOn = true;
-      if (wave != waveAtTheWaveEnd) ++wavesTurnedEarly;
-    }
+    if (huds.empty() || !huds[0]->waveLabel() || Global::sceneMgr()->levelId() <= 0) return;
+    if (huds[0]->waveLabel()->text().empty()) ++framesWithoutAWave;
   }
 
   /// Buys the cheapest gold as a browser would pay for it.
@@ -232,13 +214,6 @@ class FirstRoad : public testing::Test, public GuidedJourney {
   int powerBeforeTheRise = 0;
   std::vector<int> tipsOverAFight;
   std::vector<int> tipsUnderTheGuide;
-  /// The overlay of the fight whose countdown is watched, held so that the next fight's, made after
-  /// it went, can't take its address and pass for it with the time that this one ended with.
-  Ref<ui::combat::CombatUILayer> hudSeen;
-  std::string countdownAtTheWaveEnd;
-  std::string waveAtTheWaveEnd;
-  bool countdownRanOn = false;
-  int wavesTurnedEarly = 0;
   int framesWithoutAWave = 0;
 };
 
@@ -326,8 +301,6 @@ TEST_F(FirstRoad, ANewcomerGoesFromCreationToTheSecondClaimedTask) {
 
   EXPECT_THAT(tipsOverAFight, testing::IsEmpty());
   EXPECT_THAT(tipsUnderTheGuide, testing::IsEmpty());
-  EXPECT_FALSE(countdownRanOn);
-  EXPECT_EQ(wavesTurnedEarly, 0);
   EXPECT_EQ(framesWithoutAWave, 0);
 }
 

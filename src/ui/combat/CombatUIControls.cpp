@@ -12,7 +12,6 @@
 #include "game/model/levels/NormalLevelManager.h"
 #include "game/records/LevelStarDB.h"
 #include "game/rpc/LocalServerAPI.h"
-#include "game/simulator/ProxyCombatManager.h"
 #include "ui/combat/CombatKinds.h"
 #include "ui/combat/CombatUILayer.h"
 #include "ui/scene/clock/VornCombatManager.h"
@@ -47,22 +46,12 @@ void CombatUILayer::createCountdown() {
       clock->mainJuggler()->repeatCall({this, &CombatUILayer::tickCountdown}, kCountdownSeconds);
 }
 
-bool CombatUILayer::countdownHeld() const {
-  // A wave that is won or lost keeps the time that it ended with, until the next wave starts.
-  const auto fight = Global::localCombatMgr();
-  return countdown_ && fight && !fight->isCombating() && !countdown_->lab()->text().empty();
-}
-
 void CombatUILayer::tickCountdown() {
   const auto clock = Global::vornCombatMgr();
-  if (!countdown_ || !clock || !clock->mainJuggler() || countdownHeld()) return;
+  if (!countdown_ || !clock || !clock->mainJuggler()) return;
+  // It runs on while the next wave waits for its tap; each wave sets its own end.
   const double left = clock->endTime() - clock->mainJuggler()->elapsedTime();
   countdown_->lab()->setText(Common::formatTime(left > 0 ? int(left) : 0));
-  // The next wave's number comes with its time, not while the last one's still shows.
-  if (waveDue_) {
-    waveDue_ = false;
-    showWave();
-  }
 }
 
 void CombatUILayer::createWaveLabel() {
@@ -71,15 +60,10 @@ void CombatUILayer::createWaveLabel() {
       LabelStyle{
           .color = kWhite, .size = 25, .filter = FilterType::Outline, .align = TextAlign::Center});
   if (const auto scenes = Global::sceneMgr()) {
-    scenes->on(GameEvent::COMBAT_PASS, this, &CombatUILayer::onWavePassed);
+    scenes->on(GameEvent::COMBAT_PASS, this, &CombatUILayer::showWave);
   }
   // The first wave's number shows from the first frame, while the fight is still to start.
   showWave();
-}
-
-void CombatUILayer::onWavePassed() {
-  waveDue_ = countdownHeld();
-  if (!waveDue_) showWave();
 }
 
 void CombatUILayer::showWave() {

@@ -104,11 +104,7 @@ class CombatUILayer : public CommonSceneUI {
   // The fight's controls, in CombatUIControls.cpp.
   void createCountdown();
   void tickCountdown();
-  /// Between two waves the countdown keeps the time that the last one ended with.
-  bool countdownHeld() const;
   void createWaveLabel();
-  /// A wave after the first has come: its number shows as its countdown starts.
-  void onWavePassed();
   void showWave();
   static bool allowsEscrow(int kind);
   void createEscrowButton();
@@ -135,8 +131,6 @@ class CombatUILayer : public CommonSceneUI {
   Ref<TextBgPane> countdown_;
   Ref<DelayedCall> countdownTimer_;
   Ref<GameLabel> wave_;
-  /// A wave that came while the countdown held the last one's time, shown as the countdown goes on.
-  bool waveDue_ = false;
   Ref<GameImageButton> escrow_;
   Ref<GameImageButton> speed_;
   Ref<GameButton> win_;

@@ -11,10 +11,13 @@
 #include "game/records/LevelStarDB.h"
 #include "game/records/Player.h"
 #include "game/records/ResourceDB.h"
+#include "game/simulator/CombatInfo.h"
+#include "game/simulator/ProxyCombatManager.h"
 #include "tests/ui/combat/CombatFixture.h"
 #include "ui/combat/CombatUILayer.h"
 #include "ui/combat/SettingsPane.h"
 #include "ui/scene/battle/DropItemsLayer.h"
+#include "ui/scene/combat/CombatClockHost.h"
 #include "ui/scene/combat/CombatManager.h"
 #include "ui/scene/sprites/SceneUnit.h"
 #include "ui/scene/unit/UnitData.h"
@@ -44,6 +47,7 @@ class CombatUILayerTest : public testing::Test, public CombatFixture {
   ~CombatUILayerTest() override {
     if (hud) hud->dispose();
     Global::combatMgr.clear();
+    Global::localCombatMgr.clear();
   }
 
   /// A HUD for a fight of the kind, at its start.
@@ -191,6 +195,30 @@ TEST_F(CombatUILayerTest, TheCountdownFollowsTheSimulationClockAndTheWaveTheDire
 
   build(3);  // without a level, no wave
   EXPECT_EQ(hud->waveLabel()->text(), "");
+}
+
+// A wave won leaves the simulator standing while the next one waits for its tap: the countdown
+// goes on toward 00:00 meanwhile, the next wave's number shows as it comes, and its start counts
+// 90 s again.
+TEST_F(CombatUILayerTest, BetweenWavesTheCountdownRunsOnAndTheNextWaveCountsAgain) {
+  build(1, 101);
+  clock->LocalCombatStart();
+  advance(0.5);
+  EXPECT_EQ(hud->countdown()->lab()->text(), "01:29");
+  Global::localCombatMgr.set(make<sim::ProxyCombatManager>(
+      make<CombatClockHost>(make<Juggler>()), make<LocalServerAPI>(), make<sim::CombatInfo>(1)));
+  ASSERT_FALSE(Global::localCombatMgr()->isCombating());
+  advance(30);
+  EXPECT_EQ(hud->countdown()->lab()->text(), "00:59");
+  advance(70);
+  EXPECT_EQ(hud->countdown()->lab()->text(), "00:00");
+
+  director->fight(1, 101, 2);
+  director->dispatch(GameEvent::COMBAT_PASS, 2);
+  EXPECT_EQ(hud->waveLabel()->text(), "2/3");
+  clock->LocalCombatStart();
+  advance(0.5);
+  EXPECT_EQ(hud->countdown()->lab()->text(), "01:29");
 }
 
 TEST_F(CombatUILayerTest, CollectedBoxesCountOneEachOrTheNumberSwept) {
