@@ -496,9 +496,19 @@ bool offFaces(const Sprite& scene, const Rect& view, const std::vector<Rect>& ta
   };
   const bool near = hadPlace || (withTitle && state.titleOffFaces);
   if (!onFaces(0, 0, near ? swayed(kFaceSway) : shown)) return true;
+  // The plates shown, and those that have their place, clear of the overlay and of one another,
+  // shown the frame before or not, as the plates make room for the name: one left out for a few
+  // frames, as Elder Maren's as the Gold Shop button came by her, found the name in its place as it
+  // came back, and stayed out while the name kept it.
   std::vector<Rect> plateBounds;
+  std::vector<Rect> placed;
   for (const DisplayObject* plate : plates) {
-    if (const Rect at = plate->boundsIn(scene); !at.isEmpty() && plate->alpha() > 0)
+    const Rect at = plate->boundsIn(scene);
+    if (at.isEmpty()) continue;
+    const bool hasItsPlace =
+        within(at, view) && !overlaps(withRoom(at), taken) && !overlaps(withRoom(at), placed);
+    if (hasItsPlace) placed.push_back(at);
+    if (hasItsPlace || plate->alpha() > 0)
       plateBounds.push_back(grown(withRoom(at), kReturnMargin, kReturnMargin));
   }
   // Onto the tips of its figure's top at most, as under the elder's mark.
