@@ -81,5 +81,40 @@ TEST(OffOwnFigure, ANoPlaceIsKeptWhileTheFigureSwaysAndDroppedOnceSomethingMoves
   }
 }
 
+// The player's own name, gone down off a townsperson's face, keeps the place it took while the face
+// sways by a few units, onto it or away from it, so that it does not step between that place, the
+// face and a place a few units further; it goes on once the face lies 4 units over the place kept,
+// and back to its own place once that is 4 units clear of the face.
+TEST(OffFaces, ThePlaceKeptOffAFaceStandsWhileTheFaceSwaysAFewUnits) {
+  const auto scene = make<Sprite>();
+  const auto own = scene->add<Quad>(100, 20);
+  labels::OwnFigure figure;
+  figure.feet = {400, 300};
+  figure.top = 160;
+  LabelReturns state;
+  // The face reaches 5 units over the name's line; each row sways it down by so much.
+  const Rect face{380, 80, 40, 45};
+  struct Row {
+    double sway;
+    double y;
+  };
+  const Row rows[] = {
+      {0, 130},    // down off it, 5 units clear under its chin
+      {7, 130},    // its chin 2 units over the place kept
+      {-27, 130},  // its chin 2 units over the name's own place
+      {-31, 100},  // 6 units clear of it: back in its place
+      {0, 130},    // down again
+      {10, 140},   // its chin 5 units over the place kept: further down
+  };
+  for (const auto& [sway, y] : rows) {
+    SCOPED_TRACE(sway);
+    own->setPosition(350, 100);
+    const std::vector<Rect> faces{{face.x, face.y + sway, face.width, face.height}};
+    EXPECT_TRUE(labels::offFaces(*scene, Rect{0, 0, 800, 600}, {}, faces, {}, figure, *own, nullptr,
+                                 false, state));
+    EXPECT_EQ(own->y(), y);
+  }
+}
+
 }  // namespace
 }  // namespace pelor::ui::hall
