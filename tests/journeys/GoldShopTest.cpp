@@ -76,8 +76,8 @@ TEST_F(GoldShop, TheHallLeadsToTheSaleWhosePiecesAreBoughtUpToTheStock) {
   tapPicture("hall/904");
   waitUntil([&] { return cell() != nullptr; });
   wait(0.5);
-  // The countdown says what it counts to: the shop's closing, which closes the window too.
-  EXPECT_TRUE(shows("Closes in 59:5"));
+  // The countdown says what it counts to: the sale's end, which closes the window too.
+  EXPECT_TRUE(shows("Ends in 59:5"));
 
   // Four pieces cost 120 gold; none is asked for with 119, nor for a number below 1.
   setGold(119);

@@ -117,7 +117,7 @@ TEST_F(Rankings, TheVeteranLooksAtTheBoardsThatTheRankingOpens) {
   EXPECT_EQ(layer->myScoreTitle()->text(), "My entry's points");
   EXPECT_NE(layer->myScore()->text(), "");
   EXPECT_TRUE(layer->countdown()->visible());
-  EXPECT_THAT(layer->countdown()->text(), testing::StartsWith("Closes in "));
+  EXPECT_THAT(layer->countdown()->text(), testing::StartsWith("Ends in "));
 
   // The guilds' board is shut: the tab stays, and nothing is asked.
   tap("Guilds");

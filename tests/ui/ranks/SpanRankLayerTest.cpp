@@ -219,7 +219,9 @@ TEST_F(SpanRanks, TheCountdownEndsInItsTextAndTheGuildBoardSetsOneOnlyWithoutAnE
   select(*layer, 2);
   server.take<request::RequestGuildSpanRankInfo>().reply(0, {}, 0);
   settle();
-  EXPECT_THAT(layer->countdown()->text(), testing::StartsWith("Closes in "));
+  // The countdown tells the ranking's end, which is not the boards' closing: they stay open for a
+  // day after it.
+  EXPECT_THAT(layer->countdown()->text(), testing::StartsWith("Ends in "));
   advance(6);
   EXPECT_EQ(layer->countdown()->text(), Lang::Halloween_npc_2());
   // The boards stay open for a day after the end.
