@@ -143,8 +143,6 @@ TEST_F(SampleWorldTest, TheLimitedGamblesWordsGiveTheLengthsOfItsRunAndOfItsRank
               testing::HasSubstr(fmt::format("stay in view for {} afterwards", span(show - end))));
 }
 
-// The word shown for every credited purchase holds for the month card, which brings no gold at
-// once: it said that gold had arrived. A purchase that raises the VIP level names the new one.
 // A guild member away for hours or days reads as "17h" or "3d" beside the others: the hour before
 // those reads in the same short form, as the hour that it is under, and not as words of its own.
 TEST_F(SampleWorldTest, AGuildMembersTimeAwayReadsInOneShortFormUpToDays) {
@@ -155,6 +153,8 @@ TEST_F(SampleWorldTest, AGuildMembersTimeAwayReadsInOneShortFormUpToDays) {
   EXPECT_EQ(Lang::HalfHour().find("ago"), std::string::npos) << Lang::HalfHour();
 }
 
+// The word shown for every credited purchase holds for the month card, which brings no gold at
+// once: it said that gold had arrived. A purchase that raises the VIP level names the new one.
 TEST_F(SampleWorldTest, ThePurchasesWordsHoldForTheMonthCardAndNameARisenVipLevel) {
   SandboxClient client;
   client.visit->character = client.world.find(World::veteranServer, "veteran");
