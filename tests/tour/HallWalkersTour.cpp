@@ -13,6 +13,7 @@
 #include "game/data/Global.h"
 #include "game/data/common/Random.h"
 #include "game/data/sheets/SheetNPCData.h"
+#include "game/model/DataManager.h"
 #include "game/records/Player.h"
 #include "tests/tour/HallTour.h"
 #include "ui/hall/HallScene.h"
@@ -576,4 +577,94 @@ TEST_P(HallTour, WalkersSentBeforeOnePlateStandApart) {
   }
 }
 
+// The walkers come with the list of the city's players, cached for a while, and the town places
+// them before the player's name is laid out and the townsfolk's figures, with the elder's quest
+// mark, have come: a walker placed where the name then stood, or before the elder, walked away
+// across the name or the wayfarer in the town's first seconds. Entering the town anew, by the
+// fountain and before the merchants, on foot and riding: no walker that has yet to begin a stroll
+// of its own stands or walks for long across the player's name, the wayfarer or the elder.
+TEST_P(HallTour, WalkersPlacedAsTheTownComesStandClearAtOnce) {
+  std::vector<std::string> hidden;
+  auto record = TestModel::newPlayer();
+  record->Level = 60;
+  enter(record);
+  for (const int mount : {0, 4}) {
+    Global::dataMgr()->player()->MountLevel = mount;
+    for (const Point stand : {Point{560, 265}, Point{760, 253}, Point{950, 300}}) {
+      for (const int seed : {1, 2, 3}) {
+        Common::seedRandom(seed);
+        // Back from a fight: a new town, on the packs and the list of players already in.
+        if (const auto old = director() ? director()->combatScene() : nullptr)
+          old->removeFromParent();
+        Global::sceneMgr.set(make<SceneManager>());
+        director()->setHallPlayerPos(stand);
+        director()->handle_SceneInfoCity(SceneManager::kMainCity);
+        const auto scene = director()->combatScene();
+        if (!scene->parent()) screen->addChild(scene);
+        const auto hall = refCast<ui::hall::HallScene>(scene);
+        ASSERT_TRUE(hall);
+        hall->HallUIInit();
+        if (std::ranges::any_of(server.requests(), [](const std::string& request) {
+              return request.find("CityPlayers") != std::string::npos;
+            })) {
+          answerCityPlayers(42, {0, 2, 6, 10, 12, 13, 15, 11, 9, 14});
+        }
+        // What a walker's own stroll may cross is left alone: one begun is told by its next one.
+        std::map<const void*, double> strollDue;
+        std::map<const void*, double> over;
+        const auto strolls = [&] {
+          if (!hall->bots() || !hall->bots()->controller()) return;
+          for (const auto& bot : hall->bots()->controller()->bots()) {
+            const auto [due, fresh] = strollDue.try_emplace(bot.get(), bot->nextTaskTime);
+            if (!fresh && due->second != bot->nextTaskTime) due->second = -1;
+          }
+        };
+        strolls();
+        for (int frame = 0; frame < 150; ++frame) {
+          advance(TestStage::kFrameSeconds);
+          strolls();
+          if (!scene->playerRole() || !hall->bots() || !hall->bots()->controller()) continue;
+          const auto own = refCast<HallSceneUnit>(scene->findUnit(scene->playerRole()));
+          if (!own || !own->unitTitle()) continue;
+          const auto& layer = *scene->unitLayer();
+          std::vector<std::pair<std::string, Rect>> kept;
+          if (own->unitTitle()->visible()) {
+            const Rect name = own->unitTitle()->boundsIn(layer);
+            kept.emplace_back(
+                "the player's name",
+                Rect::fromEdges(name.x + 4, name.y + 4, name.right() - 4, name.bottom() - 4));
+          }
+          for (const auto& shown : lettersShown(scene)) {
+            if (shown.name == "Wayfarer Nell" || shown.name == "Elder Maren's figure")
+              kept.emplace_back(shown.name, shown.at);
+          }
+          for (const auto& bot : hall->bots()->controller()->bots()) {
+            const auto unit = bot->unitData;
+            if (strollDue[bot.get()] < 0) continue;
+            const auto walker = refCast<HallSceneUnit>(scene->findUnit(unit));
+            if (!walker) continue;
+            for (const auto& [what, at] : kept) {
+              for (const auto& part :
+                   {walker->roleMC(), walker->mountRoleMC(), walker->mountOverlay()}) {
+                if (!part || part->boundsIn(layer).intersection(at).isEmpty()) continue;
+                const double before = over[bot.get()];
+                over[bot.get()] += TestStage::kFrameSeconds;
+                if (before < 0.25 && over[bot.get()] >= 0.25) {
+                  const Point feet = unit->moveMgr()->position();
+                  hidden.push_back(fmt::format(
+                      "mount {} at ({:.0f}, {:.0f}), seed {}: a walker of mount level {} at "
+                      "({:.0f}, {:.0f}) over {} {} frames after entering",
+                      mount, stand.x, stand.y, seed, unit->mountLevel(), feet.x, feet.y, what,
+                      frame));
+                }
+                break;
+              }
+            }
+          }
+        }
+      }
+    }
+  }
+  for (const auto& h : hidden) ADD_FAILURE() << h;
+}
 }  // namespace pelor::test

@@ -1,5 +1,6 @@
 #include "ui/hall/bots/MovearoundController.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/base/Numbers.h"
@@ -133,13 +134,27 @@ void MovearoundController::advanceTime(double seconds) {
   const bool nameMoved = name.has_value() != ownName_.has_value() ||
                          (name && (movedOn(name->center(), ownName_->center()) ||
                                    std::abs(name->width - ownName_->width) >= kMovedOn));
-  if (ownSpot_ && !movedOn(*ownSpot_, at) && !nameMoved) return;
+  const bool coming = !townCome_;
+  if (coming) {
+    comingFor_ += seconds;
+    townCome_ = comingFor_ >= kMostWaitForTheTown ||
+                townHasCome(*scene, name.has_value() || move->destination().has_value());
+  }
+  if (ownSpot_ && !movedOn(*ownSpot_, at) && !nameMoved && !coming) return;
   ownSpot_ = at;
   ownName_ = name;
-  makeWayForThePlayer();
+  makeWayForThePlayer(coming);
 }
 
-void MovearoundController::makeWayForThePlayer() {
+bool MovearoundController::townHasCome(const CommonScene& scene, bool nameKnown) {
+  if (!nameKnown || !scene.unitLayer()) return false;
+  return std::ranges::none_of(scene.unitLayer()->children(), [](const auto& figure) {
+    const auto npc = refCast<NPCSceneUnit>(figure);
+    return npc && npc->isLoading();
+  });
+}
+
+void MovearoundController::makeWayForThePlayer(bool coming) {
   keepThePlayerInSight();
   for (const auto& bot : bots()) {
     const UnitData& unit = *bot->unitData;
@@ -147,6 +162,16 @@ void MovearoundController::makeWayForThePlayer() {
     if (!move) continue;
     const Point end = move->destination().value_or(move->position());
     if (!hidesPlates(end, unit)) continue;
+    // Placed before the player's name was laid out, or before a townsperson's figure came with
+    // its quest mark: walking away, across the name or the wayfarer before the elder, it hid them
+    // for a second or two of the town's first.
+    if (coming && !move->destination() && end == Point{bot->posX, bot->posY}) {
+      const Point spot = standingSpot(end, unit);
+      move->Teleport(spot);
+      bot->posX = spot.x;
+      bot->posY = spot.y;
+      continue;
+    }
     const Point target = standingSpot(end, unit, kWalksRight);
     move->moveTo(behindTheMap_ ? aroundTheMap(move->position(), target, unit) : target);
   }

@@ -64,8 +64,12 @@ class MovearoundController : public BotController {
   /// Whether `unit` standing at `feet` hides a plate or a sign.
   bool hidesPlates(Point feet, const UnitData& unit) const;
   /// Sends each walker whose stop hides the player's own figure, where it stands or where its walk
-  /// ends, to the nearest stop that leaves it in sight.
-  void makeWayForThePlayer();
+  /// ends, to the nearest stop that leaves it in sight; while the town is `coming`, one that still
+  /// stands where it was placed is placed there at once.
+  void makeWayForThePlayer(bool coming);
+  /// Whether the town has come: the player's own figure, its name laid out or its walk begun, and
+  /// the townsfolk's figures, quest marks and all.
+  static bool townHasCome(const CommonScene& scene, bool nameKnown);
   /// Where the player's own name is drawn in `scene`'s unit layer, once it is laid out.
   static std::optional<Rect> ownNameOf(const CommonScene& scene);
 
@@ -75,6 +79,12 @@ class MovearoundController : public BotController {
   std::optional<Rect> ownName_;
   /// Where the townsfolk stand who bear a quest mark, as far as their figures have come.
   std::vector<Point> marked_;
+  /// The walkers are placed as the list of the city's players comes, which may be before the town
+  /// has: those placed where the player's name, or a townsperson's figure, then came are placed
+  /// again, until it has come, or for this long at most once the player's figure stands there.
+  bool townCome_ = false;
+  double comingFor_ = 0;
+  static constexpr double kMostWaitForTheTown = 3;
 
   /// Where the NPCs of the current city stand.
   std::vector<Point> posAll_;
