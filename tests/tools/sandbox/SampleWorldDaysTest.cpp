@@ -15,9 +15,10 @@ namespace {
 constexpr std::int64_t millisPerDay = 24 * 60 * 60 * 1000;
 
 // The record that the player enters with carries the day's purchases and tries, which the client
-// reads from then on: stamina's "+" counts the purchases left from it. When the play day has
-// turned since the last visit (a night away, or a move of the clock, which has every client enter
-// again), the record already counts the new day; on the same day it keeps what was used.
+// reads from then on: stamina's "+" counts the purchases left from it, and a mine's "Raids left
+// today" the raids. When the play day has turned since the last visit (a night away, or a move of
+// the clock, which has every client enter again), the record already counts the new day; on the
+// same day it keeps what was used.
 TEST_F(SampleWorldTest, TheRecordAPlayerEntersWithCountsTheDayThatRunsAtTheEntry) {
   struct Case {
     const char* what;
@@ -26,10 +27,12 @@ TEST_F(SampleWorldTest, TheRecordAPlayerEntersWithCountsTheDayThatRunsAtTheEntry
     int boughtSilver;
     int arenaTries;
     int freeSummons;
+    int raids;
+    int raidsBought;
   };
   const Case cases[] = {
-      {"the same day", 0, 3, 2, 1, 0},
-      {"a day later", millisPerDay, 0, 0, arenaTriesPerDay, freeSilverSummonsPerDay},
+      {"the same day", 0, 3, 2, 1, 0, 1, 1},
+      {"a day later", millisPerDay, 0, 0, arenaTriesPerDay, freeSilverSummonsPerDay, 0, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -44,6 +47,8 @@ TEST_F(SampleWorldTest, TheRecordAPlayerEntersWithCountsTheDayThatRunsAtTheEntry
     kept.BoughtMoneyTime = 2;
     kept.ArenaCombatTime = 1;
     kept.GambleFreeTimes = 0;
+    kept.MineralStealTimes = 1;
+    kept.MineralBuyTimes = 1;
     client.world.clockOffsetMillis += c.away;
 
     Ref<Player> entered;
@@ -56,6 +61,8 @@ TEST_F(SampleWorldTest, TheRecordAPlayerEntersWithCountsTheDayThatRunsAtTheEntry
     EXPECT_EQ(entered->BoughtMoneyTime, c.boughtSilver);
     EXPECT_EQ(entered->ArenaCombatTime, c.arenaTries);
     EXPECT_EQ(entered->GambleFreeTimes, c.freeSummons);
+    EXPECT_EQ(entered->MineralStealTimes, c.raids);
+    EXPECT_EQ(entered->MineralBuyTimes, c.raidsBought);
   }
 }
 

@@ -108,6 +108,10 @@ bool startDay(Visit& visit) {
     player.ArenaResetCombatTime = 0;
     player.BoughtPowerTime = 0;
     player.BoughtMoneyTime = 0;
+    // And the raids of the mines with the raids bought: the record that the player enters with
+    // tells the client how many are left today.
+    player.MineralStealTimes = 0;
+    player.MineralBuyTimes = 0;
     // The day's free silver summons come again, whatever is left of the last day's.
     player.GambleFreeTimes = freeSilverSummonsPerDay;
   }
