@@ -282,6 +282,36 @@ TEST_F(MinesTest, ATownspersonFightsARaidHalfwayAndThePlayerHearsHowItWentAndWha
   EXPECT_EQ(log[1]->DefName, "Ann");
 }
 
+// However the band is caught, by the townsperson's fight halfway through or by the holder's own
+// catch, its owner hears who holds it, and again as its hour of serving is over.
+TEST_F(MinesTest, ABandCaughtAtAMineIsToldSoAndWhenItsHourIsServed) {
+  for (const bool byFight : {true, false}) {
+    SCOPED_TRACE(byFight ? "by the townsperson's fight" : "by the holder's catch");
+    Miner miner;
+    ASSERT_TRUE(miner.mine(107));
+    const auto held = mines::findMine(miner.world.mineFields.at(World::newServer), 107);
+    if (byFight) held->OccupationPlayer->CombatPower = 1'000'000'000;
+    const std::string holder =
+        fmt::format("S{}.{}", World::newServer, held->OccupationPlayer->PlayerInfo->Name);
+    ASSERT_EQ(miner.steal(107, team(111)), 0);
+    miner.advance(60);
+    if (byFight) {
+      miner.advance(15 * 60);
+    } else {
+      ASSERT_TRUE(townsfolkCatchThief(*miner.visit));
+      miner.flush();
+    }
+    EXPECT_THAT(miner.prompts, testing::ElementsAre("9501 " + holder));
+    ASSERT_EQ(miner.told.second.size(), 1u);
+    const int freed = miner.told.second[0]->SlavePlayer.at(0)->EndTime;
+    miner.advance(freed - miner.world.now() - 1);
+    EXPECT_THAT(miner.prompts, testing::SizeIs(1));
+    miner.advance(1);
+    EXPECT_THAT(miner.prompts, testing::ElementsAre("9501 " + holder, "9526 " + holder));
+    EXPECT_THAT(miner.told.second, testing::IsEmpty());
+  }
+}
+
 TEST_F(MinesTest, ARaidThatTheServerRefusesSaysWhy) {
   Miner miner;
   EXPECT_EQ(miner.steal(101, team(106)), mineTaken);

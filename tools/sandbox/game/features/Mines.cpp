@@ -46,6 +46,7 @@ namespace prompts {
 /// {0} the occupier.
 constexpr int caught = 9501;
 constexpr int heldOff = 9502;
+constexpr int servedOut = 9526;
 /// {0} the occupier, {1} the silver or the gold.
 constexpr int broughtSilver = 9503;
 constexpr int broughtGold = 9504;
@@ -265,6 +266,20 @@ std::string shownName(const PlayerIdDB& player) {
   return CombinedName::getPlayerName(player.Id, player.Name);
 }
 
+}  // namespace
+
+void holdRaid(Visit& visit, MineField& field, MineralResDB& mine, int at) {
+  if (isEmpty(mine.StealPlayer)) return;
+  const auto slave = std::exchange(mine.StealPlayer, make<StealPlayerMineralInfoDB>());
+  slave->Symbol = false;
+  slave->EndTime = at + slaveryTime;
+  mine.SlavePlayer.push_back(slave);
+  tellPlayer(visit, field, slave->PlayerInfo->Id, prompts::caught,
+             {shownName(*mine.OccupationPlayer->PlayerInfo)}, at);
+}
+
+namespace {
+
 /// When the townsperson fights the band: halfway through the raid.
 int defenceTime(const MineralResDB& mine) {
   return mine.StealPlayer->EndTime - stealTime / 2;
@@ -280,17 +295,13 @@ bool defend(Visit& visit, MineField& field, MineralResDB& mine, int now) {
   const auto& holder = *mine.OccupationPlayer;
   const auto& raid = mine.StealPlayer;
   record(field, *holder.PlayerInfo, *raid->PlayerInfo, mine.ID, at);
-  const bool caught = holder.CombatPower > raid->CombatPower;
-  tellPlayer(visit, field, raid->PlayerInfo->Id, caught ? prompts::caught : prompts::heldOff,
-             {shownName(*holder.PlayerInfo)}, at);
-  if (!caught) {
-    raid->Symbol = true;
+  if (holder.CombatPower > raid->CombatPower) {
+    holdRaid(visit, field, mine, at);
     return true;
   }
-  const auto slave = std::exchange(mine.StealPlayer, make<StealPlayerMineralInfoDB>());
-  slave->Symbol = false;
-  slave->EndTime = at + slaveryTime;
-  mine.SlavePlayer.push_back(slave);
+  tellPlayer(visit, field, raid->PlayerInfo->Id, prompts::heldOff, {shownName(*holder.PlayerInfo)},
+             at);
+  raid->Symbol = true;
   return true;
 }
 
@@ -362,10 +373,14 @@ bool follow(Visit& visit, MineField& field, MineralResDB& mine, int now) {
   // A slave's hour that ended by now adds to the yield what it served of the claim, whether the
   // claim ended before it or after: the same whether the mines are followed as the clock runs or
   // after a move of the clock.
+  // A player's band that has served its hour is free again, and its owner hears so.
   const auto served = mine.SlavePlayer;
   for (const auto& slave : served) {
     if (slave && slave->EndTime > now) continue;
     dismiss(mine, slave, slave ? slave->EndTime.value() : now);
+    if (slave && mine.State != 0)
+      tellPlayer(visit, field, slave->PlayerInfo->Id, prompts::servedOut,
+                 {shownName(*mine.OccupationPlayer->PlayerInfo)}, slave->EndTime);
     changed = true;
   }
   if (mine.State == 0 || mine.OccupationPlayer->EndTime > now) return changed;

@@ -88,6 +88,9 @@ void tellPlayer(Visit& visit, MineField& field, EntityId player, int prompt,
 /// Tells the player what was kept for it to hear: how its raids went while it was away, and what
 /// its own last fight brought beside the outcome that the fight's end shows.
 void tellUntold(Visit& visit, MineField& field);
+/// The holder has caught the mine's thief at `at`: its band serves the mine for an hour from then,
+/// and its owner hears who holds it.
+void holdRaid(Visit& visit, MineField& field, MineralResDB& mine, int at);
 /// The thief leaves the mine at `at`, as its raid runs out or is cut short because the claim
 /// ends or changes hands, and takes from the claim its haul: half an hour's yield for a whole
 /// raid, its part of that for one cut short. It hears what its band brought back.

@@ -242,10 +242,8 @@ int endThiefFight(Visit& visit, const Fight& fight, bool caught) {
   if (!mine || isEmpty(mine->StealPlayer)) return 0;
   record(field, *idOf(visit.player()), *mine->StealPlayer->PlayerInfo, mine->ID, visit.world.now());
   if (caught) {
-    const auto slave = std::exchange(mine->StealPlayer, make<StealPlayerMineralInfoDB>());
-    slave->Symbol = false;
-    slave->EndTime = visit.world.now() + slaveryTime;
-    mine->SlavePlayer.push_back(slave);
+    holdRaid(visit, field, *mine, visit.world.now());
+    const auto& slave = mine->SlavePlayer.back();
     // Told as the player is back at the mines: the fight's end would cover a word told now.
     field.untold[visit.player().entityId.value()].emplace_back(
         prompts::thiefCaught,

@@ -48,9 +48,7 @@ bool townsfolkCatchThief(Visit& visit) {
     if (mine->StealPlayer->PlayerInfo->Id != self) continue;
     record(field, *mine->OccupationPlayer->PlayerInfo, *mine->StealPlayer->PlayerInfo, mine->ID,
            visit.world.now());
-    const auto slave = std::exchange(mine->StealPlayer, make<StealPlayerMineralInfoDB>());
-    slave->EndTime = visit.world.now() + slaveryTime;
-    mine->SlavePlayer.push_back(slave);
+    holdRaid(visit, field, *mine, visit.world.now());
     tell(visit, field, mine);
     return true;
   }
