@@ -360,6 +360,31 @@ TEST_F(MinesTest, TheWordsOfARaidWaitWhileTheRaiderFightsAndComeAfterTheFightsRe
   beginFight(*miner.visit, Enums::SceneType_Dungeon, 1, team(106)).client = nullptr;
   miner.advance(16 * 60);
   EXPECT_THAT(miner.prompts, SizeIs(1)) << "a fight of a client gone holds nothing back";
+
+  // A client that goes in the middle of the fight leaves the words that it held to the next
+  // entry, which tells them as any other.
+  Rival rival(miner.world);
+  miner.world.connected = [&] { return std::vector<Visit*>{miner.visit.get(), rival.visit.get()}; };
+  mines::findMine(field, 107)->OccupationPlayer->CombatPower = 0;
+  ASSERT_EQ(rival.steal(107, team(101)), 0);
+  beginFight(*rival.visit, Enums::SceneType_Dungeon, 1, team(106));
+  miner.advance(31 * 60);
+  rival.flush();
+  EXPECT_THAT(rival.prompts, IsEmpty()) << "held in the fight";
+  const Ref<Character> bo = rival.visit->character;
+  miner.world.connected = [&] { return std::vector<Visit*>{miner.visit.get()}; };
+  rival.visit->dispose();
+  miner.advance(10);
+  Rival back(miner.world, bo);
+  miner.world.connected = [&] { return std::vector<Visit*>{miner.visit.get(), back.visit.get()}; };
+  watchMines(*back.visit);
+  back.flush();
+  miner.advance(4);
+  back.flush();
+  ASSERT_THAT(back.prompts, SizeIs(2));
+  EXPECT_THAT(back.prompts[0], testing::StartsWith("9502 "));
+  EXPECT_THAT(back.prompts[1], testing::StartsWith("9503 "));
+  miner.world.connected = nullptr;
 }
 
 // After a move of the clock, what ended at the mines while their player was away is told in the
