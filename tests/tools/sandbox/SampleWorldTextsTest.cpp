@@ -94,6 +94,15 @@ TEST_F(SampleWorldTest, ARaidRefusedForABandAtTheMineHoldsAlsoForThePlayersOwnBa
 // The line-up for a mine leaves out the heroes below its level, without a word of its own: the
 // rules say so, with the highest level that each area asks, so that a new hero missing from a
 // Goldfall line-up has its reason.
+// One text gives a robbed mine's state in "My mines", in red, and the player's own raid's in "My
+// raids", in green: it says that a raid is under way, which holds for the holder and the raider
+// alike, and not that the mine is being robbed, which the raider read as its own loss. Beside it in
+// "My mines", the raid's bar has a caption of its own.
+TEST_F(SampleWorldTest, TheStateOfARobbedMineReadsForItsHolderAndForItsRaiderAlike) {
+  EXPECT_EQ(Lang::Mineral_Statul2().find("robbed"), std::string::npos) << Lang::Mineral_Statul2();
+  EXPECT_NE(Lang::Mineral_StealTime(), Lang::Mineral_Statul2());
+}
+
 TEST_F(SampleWorldTest, TheMinesRulesNameTheLevelThatEachAreaAsksOfItsHeroes) {
   std::map<int, int> highest;
   for (const auto& mine : SheetMineralInfoData::getDatas())
