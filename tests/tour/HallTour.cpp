@@ -28,6 +28,7 @@
 #include "ui/hall/overlay/HallUI.h"
 #include "ui/scene/base/CommonScene.h"
 #include "ui/scene/director/SceneManager.h"
+#include "ui/scene/sprites/HallSceneUnit.h"
 #include "ui/scene/sprites/SceneUnitLayer.h"
 #include "ui/toolkit/buttons/GameButton.h"
 #include "ui/toolkit/buttons/GameImageButton.h"
@@ -164,7 +165,9 @@ TEST_P(HallTour, ByTheMapOfTheRealm) {
 }
 
 // Back in town after the first fight, where the map was left: the guide's step at the Quest
-// button, which walks to Elder Maren, the word under the button still read.
+// button, which walks to Elder Maren, the word under the button still read. The player's own name
+// under the guide's bubble gives way while the guide speaks: moved down from under it, it lay
+// across its figure's face.
 TEST_P(HallTour, TheGuideAtTheQuestButton) {
   auto record = TestModel::newPlayer();
   record->MaxNormalDungeonId = 1;
@@ -178,6 +181,14 @@ TEST_P(HallTour, TheGuideAtTheQuestButton) {
   answerCityPlayers(0);
   advance(8);
   picture("hall-guide-at-the-quest-button");
+  const auto scene = director()->combatScene();
+  const auto figure = refCast<HallSceneUnit>(scene->findUnit(scene->playerRole()));
+  ASSERT_TRUE(figure && figure->roleMC() && figure->unitTitle());
+  const auto& name = figure->unitTitle();
+  if (name->alpha() > 0) {
+    EXPECT_LE(name->globalBounds().bottom(), figure->roleMC()->globalBounds().y + 12)
+        << "the name stands over its figure's head, not across its face";
+  }
 }
 
 // By the scout in a crowd of walkers, where their names piled on one another and on his plate at

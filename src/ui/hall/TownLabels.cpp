@@ -283,6 +283,10 @@ void keepLabelsClear(const Sprite& scene, const Rect& view, const Sprite& overla
   std::unordered_map<const DisplayObject*, int> waiting;
   std::vector<Rect> taken;
   collectDrawn(scene, overlay, taken);
+  // The player's own name goes down over its figure off the overlay, which stands there for good,
+  // but not off the guide's bubble, which stands over the town while the guide speaks: moved down
+  // from under the bubble, the name lay across its figure's face; it gives way under it instead.
+  const std::vector<Rect> overlaid = taken;
   if (above) collectDrawn(scene, *above, taken);
   // The player's own labels keep off the quest marks, which the others cross, as the figures.
   std::vector<Rect> marks = questMarksIn(figures, scene);
@@ -401,17 +405,24 @@ void keepLabelsClear(const Sprite& scene, const Rect& view, const Sprite& overla
     // over its figure, its foot no lower than the figure's. How far is measured from where the
     // name stands at each move: off the buttons, and then again off a mark, the two moves together
     // take it no lower.
-    const auto aside = [&](const std::vector<Rect>& clearOf, bool withTitle, double along) {
+    const auto aside = [&](const std::vector<Rect>& clearOf, const std::vector<Rect>& below,
+                           bool withTitle, double along) {
+      if (labels::moveOwnNameAside(scene, view, clearOf, *own, ownTitle, withTitle, 0, along,
+                                   returns))
+        return true;
       const double deepest = std::max(0.0, stands.feet.y - own->boundsIn(scene).bottom());
-      return labels::moveOwnNameAside(scene, view, clearOf, *own, ownTitle, withTitle,
-                                      withTitle ? 0 : deepest, along, returns);
+      return !withTitle && labels::moveOwnNameAside(scene, view, below, *own, ownTitle, false,
+                                                    deepest, along, returns);
     };
-    if (!aside(taken, titlePlaced, 1) && titlePlaced && aside(taken, false, 1)) titlePlaced = false;
+    std::vector<Rect> overlaidOrMarked = overlaid;
+    overlaidOrMarked.insert(overlaidOrMarked.end(), marks.begin(), marks.end());
+    if (!aside(taken, overlaid, titlePlaced, 1) && titlePlaced && aside(taken, overlaid, false, 1))
+      titlePlaced = false;
     // Off the marks it moves no further than a quarter of its length, still over its figure: one
     // that went as far as from the buttons would stand over the figure beside, as from Wayfarer
     // Nell's mark onto Elder Maren. Where there is no such place, it stays by the mark.
-    bool offMarks = aside(takenOrMarked, titlePlaced, 0.25);
-    if (!offMarks && titlePlaced && aside(takenOrMarked, false, 0.25))
+    bool offMarks = aside(takenOrMarked, overlaidOrMarked, titlePlaced, 0.25);
+    if (!offMarks && titlePlaced && aside(takenOrMarked, overlaidOrMarked, false, 0.25))
       titlePlaced = false, offMarks = true;
     // A flier's name stands at the height of the elder's mark, over her plate: gone down off the
     // mark, it lay on the plate, which gave way. The plates make room for it from there, as they

@@ -84,14 +84,14 @@ struct LabelReturns {
 /// The player's own name that would lie over the overlay, as where the player stands by the column
 /// of buttons, stands moved along its line to the nearest place clear of it, the title with it;
 /// where the two find none near, the name takes one alone and the title gives way, going down over
-/// its figure where it finds none along its line, and the name is left out only where there is
-/// none near for it either. A plate that runs off the side of the
-/// screen, as that of a figure standing at its edge, slides along its line onto it as far as it
-/// still stands over its figure, so that the figure that a tap there walks to is named; that of a
-/// figure off the screen stays off it. The player's own name and title keep off the townsfolk's
-/// quest marks too, with more room beside them than a label keeps, and no plate slides or rises
-/// onto a mark to make room for them; the other labels cross the marks as they cross the figures.
-/// What hides a name for other reasons is left as it is.
+/// its figure where it finds none along its line, though not off `above`, under which it gives
+/// way while it stands, and the name is left out only where there is none near for it either. A
+/// plate that runs off the side of the screen, as that of a figure standing at its edge, slides
+/// along its line onto it as far as it still stands over its figure, so that the figure that a tap
+/// there walks to is named; that of a figure off the screen stays off it. The player's own name and
+/// title keep off the townsfolk's quest marks too, with more room beside them than a label keeps,
+/// and no plate slides or rises onto a mark to make room for them; the other labels cross the marks
+/// as they cross the figures. What hides a name for other reasons is left as it is.
 ///
 /// `scene` is the space in which all of them are compared, and `view` the screen in it; `own` is
 /// the player's name, or null; `above` is what stands over the town besides the overlay, such as
