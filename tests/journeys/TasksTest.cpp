@@ -34,7 +34,7 @@ class Tasks : public testing::Test, public Journey {
     } else {
       Global::windowMgr()->open(WindowIds::WINDOW_TASK);
     }
-    waitFor("Tasks");
+    waitFor("Quests");
   }
 
   /// Taps the dark beside a pop-up, which puts it away.

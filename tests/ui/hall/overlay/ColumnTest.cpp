@@ -244,7 +244,7 @@ TEST_F(ColumnTest, ACaptionStandsOnItsOwnBandWhateverLiesUnderIt) {
 // soft edge of a corner (a pixel that is more band than town).
 TEST_F(ColumnTest, ACaptionsEndLettersStandOnItsBand) {
   const auto ground = screen->add<Quad>({.touchable = false}, 140, 140, kWhite);
-  for (const int icon : {333, 904, 101, 103, 105}) {
+  for (const int icon : {333, 904, 101, 103, 105, 31}) {
     const auto button = screen->add<ui::hall::ActivityButton>({.x = 30, .y = 30});
     button->init(Ids::WINDOW_GLODSHOP, icon);
     ground->setColor(kWhite);
