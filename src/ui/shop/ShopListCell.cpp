@@ -24,6 +24,9 @@ namespace {
 
 constexpr double pictureY = 50;
 constexpr double lineY = 250;
+/// The offer to open a shop for good, within the picture: the closed card's caption band begins
+/// 140 units down it.
+constexpr double openY = 98;
 
 /// A countdown that stays in the middle of its card as it ticks: it narrows as its last hour
 /// begins ("59:59" after "01:00:00").
@@ -87,7 +90,8 @@ void ShopListCell::draw() {
   // A shop that cannot be opened for good says so by a VIP level below 0.
   const int needVip = state_.record()->needVip();
   if (closed && needVip >= 0 && Global::dataMgr()->playerVipLevel() >= needVip) {
-    open_ = add<GameImageButton>({.x = 48, .y = pictureY + 140});
+    // Under the closed card's sign and over its caption, which stays in sight.
+    open_ = add<GameImageButton>({.x = 48, .y = pictureY + openY});
     open_->setUrl("shops/open");
     open_->on(Event::Triggered, this, &ShopListCell::askToOpen);
   }

@@ -51,7 +51,13 @@ TEST_F(ShopHub, CardsShowTheirStateAndOfferTheOpeningFromTheirVipLevelOnly) {
   EXPECT_EQ(lineOf(cards[1]),
             "Opens for a while, now and then, after a fight; from a high VIP level, gold keeps it "
             "open for good.");
-  EXPECT_TRUE(cards[1]->openButton());
+  ASSERT_TRUE(cards[1]->openButton());
+  // The offer stands within the closed card and above its caption band, 140 of the card's 190
+  // units down, which it would hide.
+  const Rect offer = cards[1]->openButton()->globalBounds();
+  const Rect card = cards[1]->picture()->globalBounds();
+  EXPECT_GE(offer.y, card.y);
+  EXPECT_LE(offer.bottom(), card.y + card.height * 140 / 190) << offer.y << " in " << card.y;
   EXPECT_FALSE(cards[2]->openButton());  // VIP 11
   EXPECT_FALSE(cards[0]->openButton());
   EXPECT_THAT(lineOf(cards[0]), testing::StartsWith("New goods:"));
