@@ -170,7 +170,7 @@ TEST_F(Calendar, TheWeeksAndTheMonthsGiftsAndTheVipEventAreMetFromTheTown) {
   }
 
   tapPicture("hall/911");
-  tapTimedEventRow(*this, "VIP recharge reward");
+  tapTimedEventRow(*this, "VIP purchase rewards");
   waitUntil([&] { return shown<ui::recharge::VipRewardLayer>() != nullptr; });
   wait(0.5);
   EXPECT_EQ(findAll<ui::recharge::VipRewardCell>(stage.get()).size(), 3U);

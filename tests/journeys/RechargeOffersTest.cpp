@@ -89,7 +89,7 @@ TEST_F(RechargeOffers, TheVipEventSellsItsGoodsAtTheCheckoutAndTheRewardIsClaime
   enterAsVeteran();
   // The first purchase's gift is long taken, so the event stays open over the credit.
   sandbox.game->visit().player().FirstRecharge = -1;
-  openEvent("VIP recharge reward");
+  openEvent("VIP purchase rewards");
   waitUntil([&] { return isOpen<VipRewardLayer>(); });
   wait(0.5);
   for (const auto& [goods, price] : {std::pair{10, "2.99"}, {11, "4.99"}, {12, "9.99"}}) {

@@ -76,7 +76,7 @@ void playOnOffers(bool newcomer, bool hostile, const char* suite) {
                               tapPicture(journey, "hall/911");
                               journey.wait(1);
                               tapRow(journey,
-                                     newcomer ? "VIP recharge reward" : "Gifts of the week");
+                                     newcomer ? "VIP purchase rewards" : "Gifts of the week");
                               if (!newcomer) tapText(journey, "Open");
                               journey.wait(1);
                             }});
