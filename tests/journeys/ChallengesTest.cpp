@@ -438,9 +438,10 @@ TEST_F(Challenges, TheVeteranBringsDownTheIceDragonAndIsPaidWhatTheServerGave) {
 
 // The boss of the day comes in three waves, and the fight's countdown gives each wave its own 90
 // seconds, starting again at 01:30 as the next wave comes. The damage statistics time the whole
-// fight, every wave from its start to its stop: the seconds that the three countdowns ran come to
-// the statistics' time, and each hero's damage a second is its damage over those whole seconds.
-// The ten seconds that the player waits before each next wave count in neither.
+// fight, every wave from its start to its stop: the seconds that the three countdowns ran until
+// each wave's stop come to the statistics' time, and each hero's damage a second is its damage over
+// those whole seconds. The countdown runs on through the ten seconds that the player waits before
+// each next wave; the statistics do not count them.
 TEST_F(Challenges, TheBossOfTheDaysWavesCountDownEachAnewAndTheStatisticsTimeThemAll) {
   enterAsVeteran();
   sandbox.game->act("challenges.boss", {"11"});
@@ -454,13 +455,24 @@ TEST_F(Challenges, TheBossOfTheDaysWavesCountDownEachAnewAndTheStatisticsTimeThe
   startFormation();
   waitUntil([&] { return Global::sceneMgr()->sceneType() == Enums::SceneType_IceDragon; });
 
-  // The countdown as it reads, in seconds, sampled as the fight is played: a wave's countdown
-  // stands on its last second from its stop until the next wave starts.
+  // The countdown as it reads, in seconds, sampled as the fight is played, each wave's until its
+  // stop, when the statistics' time stands still.
   std::vector<int> waveStarts;
   std::vector<int> waveEnds;
   int offeredFor = 0;
+  double timed = 0;
   for (int step = 0; step < 4000 && !shows("Return"); ++step) {
     wait(0.1);
+    // The player casts each ultimate as it is ready, and looks at the field for ten seconds
+    // before going on to the next wave: no fight is fought meanwhile.
+    for (const auto& icon : shown<ui::combat::PlayerSpellIcon>()) {
+      if (icon->isReady()) stage.tap(icon->globalBounds().center());
+    }
+    const auto scene = refCast<CombatScene>(Global::sceneMgr()->combatScene());
+    const auto onward = scene ? scene->passButton() : nullptr;
+    offeredFor = onward && onward->isOnStage() && onward->numChildren() > 0 ? offeredFor + 1 : 0;
+    if (offeredFor == 100) stage.tap(onward->childAt(0));
+
     const auto huds = shown<ui::combat::CombatUILayer>();
     if (huds.empty() || !huds[0]->countdown()) continue;
     const std::string text = huds[0]->countdown()->lab()->text();
@@ -470,16 +482,9 @@ TEST_F(Challenges, TheBossOfTheDaysWavesCountDownEachAnewAndTheStatisticsTimeThe
       waveStarts.push_back(seconds);
       waveEnds.push_back(seconds);
     }
-    waveEnds.back() = seconds;
-    // The player casts each ultimate as it is ready, and looks at the field for ten seconds
-    // before going on to the next wave: no countdown runs meanwhile, and no fight is fought.
-    for (const auto& icon : shown<ui::combat::PlayerSpellIcon>()) {
-      if (icon->isReady()) stage.tap(icon->globalBounds().center());
-    }
-    const auto scene = refCast<CombatScene>(Global::sceneMgr()->combatScene());
-    const auto onward = scene ? scene->passButton() : nullptr;
-    offeredFor = onward && onward->isOnStage() && onward->numChildren() > 0 ? offeredFor + 1 : 0;
-    if (offeredFor == 100) stage.tap(onward->childAt(0));
+    const double timing = Global::combatMgr()->damageValueBase()->combatTimes;
+    if (timing > timed) waveEnds.back() = seconds;
+    timed = timing;
   }
   waitFor("Return");
   ASSERT_EQ(waveStarts.size(), 3u) << "three waves, each with a countdown of its own";
