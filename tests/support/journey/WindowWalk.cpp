@@ -41,6 +41,7 @@
 #include "ui/scene/unit/UnitData.h"
 #include "ui/toolkit/buttons/GameImageButton.h"
 #include "ui/toolkit/compose/ComposeDate.h"
+#include "ui/toolkit/messages/TextPopupPane.h"
 #include "ui/toolkit/popups/PopUpManager.h"
 #include "ui/toolkit/windows/GameWindows.h"
 #include "ui/toolkit/windows/WindowManager.h"
@@ -291,7 +292,12 @@ void WindowWalk::closeShown(const Ref<DisplayObject>& window, const std::string&
   }
   if (shownWindow(journey_.stage.get()) || WindowManager::isOen)
     throw Error("{} left a window open", what);
-  if (!PopUpManager::popUps().empty()) throw Error("{} left a pop-up", what);
+  // A toast is no pop-up left behind: it goes by itself, and the server's words come as toasts
+  // whatever window is open, as a raid's end told while the bag is.
+  const auto popUps = PopUpManager::popUps();
+  if (std::any_of(popUps.begin(), popUps.end(),
+                  [](const auto& popUp) { return !refCast<TextPopupPane>(popUp); }))
+    throw Error("{} left a pop-up", what);
 }
 
 Ref<DisplayObject> WindowWalk::closeButtonOf(const Ref<DisplayObject>& window) const {
