@@ -91,9 +91,6 @@ TEST_F(SampleWorldTest, ARaidRefusedForABandAtTheMineHoldsAlsoForThePlayersOwnBa
     EXPECT_THAT(row->Text, testing::Not(testing::HasSubstr(word))) << word;
 }
 
-// The line-up for a mine leaves out the heroes below its level, without a word of its own: the
-// rules say so, with the highest level that each area asks, so that a new hero missing from a
-// Goldfall line-up has its reason.
 // One text gives a robbed mine's state in "My mines", in red, and the player's own raid's in "My
 // raids", in green: it says that a raid is under way, which holds for the holder and the raider
 // alike, and not that the mine is being robbed, which the raider read as its own loss. Beside it in
@@ -103,6 +100,9 @@ TEST_F(SampleWorldTest, TheStateOfARobbedMineReadsForItsHolderAndForItsRaiderAli
   EXPECT_NE(Lang::Mineral_StealTime(), Lang::Mineral_Statul2());
 }
 
+// The line-up for a mine leaves out the heroes below its level, without a word of its own: the
+// rules say so, with the highest level that each area asks, so that a new hero missing from a
+// Goldfall line-up has its reason.
 TEST_F(SampleWorldTest, TheMinesRulesNameTheLevelThatEachAreaAsksOfItsHeroes) {
   std::map<int, int> highest;
   for (const auto& mine : SheetMineralInfoData::getDatas())
