@@ -282,7 +282,7 @@ TEST_F(Cards, ReceivedRewardsOfARowStandOnOneLine) {
   // The icon's picture, without the frame that overhangs it.
   const Point top = area->globalToLocal(icons[0]->localToGlobal({0, 0}));
   const Rect icon{.x = top.x, .y = top.y, .width = icons[0]->width(), .height = icons[0]->height()};
-  EXPECT_NEAR(middle(silver), middle(icon), 1.5) << silver.y << "+" << silver.height << " beside " << icon.y << "+" << icon.height;
+  EXPECT_NEAR(middle(silver), middle(icon), 1.5) << silver.y << " beside " << icon.y;
   EXPECT_GT(gold.y, icon.bottom() - 4);
   EXPECT_NEAR(gold.x, silver.x, 0.5);
 }
