@@ -265,10 +265,9 @@ TEST_F(Cards, TheWidestWholeAmountOfReceivedCurrenciesKeepsToItsColumn) {
 // A row of a sign and an icon, as a quest's silver and elixir, stands on one line: the two have
 // one middle, and the next row's sign stands in its column under the first.
 TEST_F(Cards, ReceivedRewardsOfARowStandOnOneLine) {
-  const auto pane =
-      GetRewardPane::show("", {ResourceDB::create(Enums::eResourceType_Money, 6000),
-                               ResourceDB::create(Enums::eResourceType_Item, 3, 22),
-                               ResourceDB::create(Enums::eResourceType_Gold, 50)});
+  const auto pane = GetRewardPane::show("", {ResourceDB::create(Enums::eResourceType_Money, 6000),
+                                             ResourceDB::create(Enums::eResourceType_Item, 3, 22),
+                                             ResourceDB::create(Enums::eResourceType_Gold, 50)});
   settle();
   const auto area = findAll<ScrollContainer>(pane).at(0);
   const auto amounts = findAll<ResIconLabel>(pane);
