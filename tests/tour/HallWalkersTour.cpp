@@ -587,6 +587,8 @@ TEST_P(HallTour, WalkersPlacedAsTheTownComesStandClearAtOnce) {
   std::vector<std::string> hidden;
   auto record = TestModel::newPlayer();
   record->Level = 60;
+  // A long name, as "Lv60 S1.Wendeline": a flier stood before the player with a wing over its end.
+  record->Name = "Wendeline";
   enter(record);
   for (const int mount : {0, 4}) {
     Global::dataMgr()->player()->MountLevel = mount;

@@ -135,6 +135,7 @@ std::vector<std::pair<double, double>> PlatesInSight::keptAt(double y, double he
                                                              bool names) const {
   const double size = sizeAt(y);
   std::vector<std::pair<double, double>> kept;
+  const bool flies = mounted && height >= kFliersHeight;
   const auto box = [&](double reach, double top, bool mount) {
     for (const auto* boxes : {&letters_, &marked_}) {
       for (const Rect& letters : *boxes) {
@@ -148,11 +149,12 @@ std::vector<std::pair<double, double>> PlatesInSight::keptAt(double y, double he
       kept.emplace_back(own_->x - reach * size, own_->right() + reach * size);
     }
     // Its name, before it or behind it, by the head or the body: the mount stands lower.
+    // A flier's wings spread level with its rider, wider than the body.
     if (ownName_ && !mount && ownName_->y < y && y - top * size < ownName_->bottom()) {
-      kept.emplace_back(ownName_->x - reach * size, ownName_->right() + reach * size);
+      const double across = flies ? kFliersReach : reach;
+      kept.emplace_back(ownName_->x - across * size, ownName_->right() + across * size);
     }
   };
-  const bool flies = mounted && height >= kFliersHeight;
   box(kBodyReach, flies ? height - kFliersHeadroom : height + kOverTheHeight, false);
   if (mounted) box(kMountReach, height * (flies ? kFliersMountHeight : kMountHeight), true);
   // The name over the figure, drawn over every figure: over the face of the townsperson that it

@@ -26,6 +26,8 @@ class PlatesInSight {
   static constexpr double kFliersHeight = 280;
   static constexpr double kFliersHeadroom = 50;
   static constexpr double kFliersMountHeight = 0.75;
+  /// A flier's rider and wings, either side of its feet, where they stand under the player's name.
+  static constexpr double kFliersReach = 94;
   /// The depths that a stop may move to: where the avatars are placed.
   static constexpr double kNearest = 150;
   static constexpr double kFurthest = 295;
