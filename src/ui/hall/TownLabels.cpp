@@ -170,12 +170,15 @@ constexpr double kOffOverlayShare = 1.0 / 3;
 constexpr double kOverFigure = 12;
 
 /// What a plate that moves out of the overlay's way keeps off, reckoned once at a frame and only
-/// for a plate that must move: the other plates, with a label's room, the faces of the other
-/// townsfolk, and the heads of those who bear no plate, up to a plate's height over them. Moved
-/// onto one of them, it would cost a neighbour its plate, hide a face, or read as the name of the
-/// one under it.
+/// for a plate that must move: the other plates that have their place on the screen clear of the
+/// overlay, with a label's room, the faces of the other townsfolk, and the heads of those who bear
+/// no plate, up to a plate's height over them. Moved onto one of them, it would cost a neighbour
+/// its plate, hide a face, or read as the name of the one under it. A plate that lies under the
+/// overlay gives way to it: kept off, it would cost its neighbour the plate as well.
 struct KeptOff {
   const Sprite& scene;
+  const Rect& view;
+  const std::vector<Rect>& overlay;
   const Townsfolk& townsfolk;
   const std::vector<DisplayObject*>& plates;
   std::optional<std::vector<std::pair<const DisplayObject*, Rect>>> faces;
@@ -193,7 +196,10 @@ struct KeptOff {
                                         !face.second.intersection(at).isEmpty();
                                }) ||
            std::ranges::any_of(plates, [&](const DisplayObject* other) {
-             return other != &plate && !room.intersection(other->boundsIn(scene)).isEmpty();
+             if (other == &plate) return false;
+             const Rect bounds = other->boundsIn(scene);
+             return !room.intersection(bounds).isEmpty() && within(bounds, view) &&
+                    !overlaps(withRoom(bounds), overlay);
            });
   }
 };
@@ -352,7 +358,7 @@ void keepLabelsClear(const Sprite& scene, const Rect& view, const Sprite& overla
     slideOnScreen(scene, view, *plate, lifted);
   }
   // Each from where the others stand at this frame.
-  KeptOff keptOff{scene, townsfolk, plates, {}, {}};
+  KeptOff keptOff{scene, view, taken, townsfolk, plates, {}, {}};
   for (DisplayObject* plate : plates) offOverlay(scene, view, taken, keptOff, *plate, slid[plate]);
   returns.plates = std::move(slid);
   bool titlePlaced = false;

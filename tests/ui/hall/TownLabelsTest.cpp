@@ -189,7 +189,8 @@ class PlatesBesideAButton : public testing::Test, public HallFixture {
 // least way clear of it along its line, towards the scout, as far as still spans her head, and is
 // read there. It does not move onto his plate, where one of the two would give way, nor,
 // while he bears no plate, onto his head, over which it would read as his: there it gives
-// way to the button where it stands.
+// way to the button where it stands. His plate that gives way to a button of its own does not
+// keep hers out as well.
 TEST_F(PlatesBesideAButton, APlateMovesOffAButtonOnlyWhereItLandsOnNoNeighboursPlateOrHead) {
   enterHall();
   advance(0.2);
@@ -202,6 +203,7 @@ TEST_F(PlatesBesideAButton, APlateMovesOffAButtonOnlyWhereItLandsOnNoNeighboursP
   ASSERT_GE(at.x - beside.right(), 2 * labels::kLabelRoomX) << "both read at rest";
   const double feet = hall()->globalToLocal(maren->localToGlobal({0, 0})).x;
   const Point scoutAt{scout->x(), scout->y()};
+  const Point plateAt{plate.x(), plate.y()};
 
   struct Case {
     const char* what;
@@ -210,16 +212,19 @@ TEST_F(PlatesBesideAButton, APlateMovesOffAButtonOnlyWhereItLandsOnNoNeighboursP
     double closer;
     bool back;
     bool moves;
+    bool hisUnderAButton = false;
   };
-  for (const auto& [what, scoutShown, scoutsPlate, closer, back, moves] : {
+  for (const auto& [what, scoutShown, scoutsPlate, closer, back, moves, hisUnderAButton] : {
            Case{"beside the scout's plate", true, true, 0, false, false},
            // His head so near hers that her plate would reach over it.
            Case{"beside the scout, who bears no plate", true, false, 40, false, false},
            // Further back up the street, his head at the height of her plate, his own over it.
            Case{"beside the scout's face", true, true, 60, true, false},
            Case{"alone", false, false, 0, false, true},
+           Case{"beside the scout's plate under a button", true, true, 0, false, true, true},
        }) {
     SCOPED_TRACE(what);
+    plate.setPosition(plateAt.x, plateAt.y);
     scout->setVisible(scoutShown);
     scout->textName()->setVisible(scoutsPlate);
     scout->setPosition(scoutAt.x + closer, scoutAt.y);
@@ -240,6 +245,11 @@ TEST_F(PlatesBesideAButton, APlateMovesOffAButtonOnlyWhereItLandsOnNoNeighboursP
     const auto overlay = make<Sprite>();
     const auto button = overlay->add<Quad>(60, at.height + 60);
     button->setPosition(at.right() + labels::kLabelRoomX + 4 - by, at.y - 30);
+    // Over his plate but for its end towards her, short of where hers moves to, with its room.
+    if (hisUnderAButton) {
+      overlay->add<Quad>(beside.width - 16 + 30, beside.height + 60)
+          ->setPosition(beside.x - 30, beside.y - 30);
+    }
     LabelReturns returns;
     for (int frame = 0; frame < 8; ++frame) {
       keepLabelsClear(*hall(), Rect{0, 0, 1280, 720}, *overlay, *hall()->textLayer(),
@@ -255,7 +265,7 @@ TEST_F(PlatesBesideAButton, APlateMovesOffAButtonOnlyWhereItLandsOnNoNeighboursP
       EXPECT_EQ(plate.alpha(), 0) << "and gives way to the button";
     }
     if (scoutsPlate) {
-      EXPECT_EQ(scout->textName()->alpha(), 1) << "his plate is read";
+      EXPECT_EQ(scout->textName()->alpha(), hisUnderAButton ? 0 : 1) << "his plate is read";
     }
   }
 }
