@@ -581,8 +581,10 @@ TEST_P(HallTour, WalkersSentBeforeOnePlateStandApart) {
 // them before the player's name is laid out and the townsfolk's figures, with the elder's quest
 // mark, have come: a walker placed where the name then stood, or before the elder, walked away
 // across the name or the wayfarer in the town's first seconds. Entering the town anew, by the
-// fountain and before the merchants, on foot and riding: no walker that has yet to begin a stroll
-// of its own stands or walks for long across the player's name, the wayfarer or the elder.
+// fountain and before the merchants, on foot and riding, once with a walker placed right behind the
+// player, where its head stands under the name that is yet to be laid out: no walker that has yet
+// to begin a stroll of its own stands or walks for long across the player's name, the wayfarer or
+// the elder.
 TEST_P(HallTour, WalkersPlacedAsTheTownComesStandClearAtOnce) {
   std::vector<std::string> hidden;
   auto record = TestModel::newPlayer();
@@ -610,6 +612,19 @@ TEST_P(HallTour, WalkersPlacedAsTheTownComesStandClearAtOnce) {
               return request.find("CityPlayers") != std::string::npos;
             })) {
           answerCityPlayers(42, {0, 2, 6, 10, 12, 13, 15, 11, 9, 14});
+        }
+        // And one placed right behind the player, its head under where the name comes.
+        for (const auto& bot : hall->bots() && hall->bots()->controller()
+                                   ? hall->bots()->controller()->bots()
+                                   : std::vector<Ref<ui::hall::BotState>>()) {
+          if (seed != 1 || HallSceneUnit::isMounted(bot->unitData->mountLevel()) ||
+              bot->nextTaskTime < 3)
+            continue;
+          const Point behind{stand.x, stand.y - 20};
+          bot->unitData->moveMgr()->Teleport(behind);
+          bot->posX = behind.x;
+          bot->posY = behind.y;
+          break;
         }
         // What a walker's own stroll may cross is left alone: one begun is told by its next one.
         std::map<const void*, double> strollDue;
