@@ -81,6 +81,40 @@ Ref<SceneManager> HallTour::director() const {
   return Global::sceneMgr();
 }
 
+// Back in town after the first fight, where the map was left: the guide's step at the Quest
+// button, which walks to Elder Maren, the word under the button still read. The player's own name
+// under the guide's bubble gives way while the guide speaks: moved down from under it, it lay
+// across its figure's face; a long one, moved its length along its line, hung over the map's sign
+// with no figure under it.
+void HallTour::guideAtTheQuestButton(const char* name, const std::string& shown) {
+  auto record = TestModel::newPlayer();
+  record->Name = name;
+  record->MaxNormalDungeonId = 1;
+  record->NewbieGuideStep = SheetHelpData::findByActionId(13)->ID - 1;
+  enter(record);
+  Global::sceneMgr.set(make<SceneManager>());
+  Global::helpMgr.set(make<ui::guide::HelpManager>());
+  Common::seedRandom(3);
+  director()->setHallPlayerPos(Point{1700, 255});
+  enterCity(SceneManager::kMainCity);
+  answerCityPlayers(0);
+  advance(8);
+  picture(shown);
+  const auto scene = director()->combatScene();
+  const auto figure = refCast<HallSceneUnit>(scene->findUnit(scene->playerRole()));
+  ASSERT_TRUE(figure && figure->roleMC() && figure->unitTitle());
+  const auto& label = figure->unitTitle();
+  if (label->alpha() > 0) {
+    const Rect at = label->globalBounds();
+    const Rect drawn = figure->roleMC()->globalBounds();
+    EXPECT_LE(at.bottom(), drawn.y + 12)
+        << "the name stands over its figure's head, not across its face";
+    EXPECT_TRUE(at.x < drawn.center().x && at.right() > drawn.center().x)
+        << "the name stands over its figure, not beside it: " << at.x << " to " << at.right()
+        << " over a figure at " << drawn.center().x;
+  }
+}
+
 namespace {
 
 TEST_P(HallTour, BothCities) {
@@ -164,31 +198,12 @@ TEST_P(HallTour, ByTheMapOfTheRealm) {
   picture("hall-by-the-map");
 }
 
-// Back in town after the first fight, where the map was left: the guide's step at the Quest
-// button, which walks to Elder Maren, the word under the button still read. The player's own name
-// under the guide's bubble gives way while the guide speaks: moved down from under it, it lay
-// across its figure's face.
 TEST_P(HallTour, TheGuideAtTheQuestButton) {
-  auto record = TestModel::newPlayer();
-  record->MaxNormalDungeonId = 1;
-  record->NewbieGuideStep = SheetHelpData::findByActionId(13)->ID - 1;
-  enter(record);
-  Global::sceneMgr.set(make<SceneManager>());
-  Global::helpMgr.set(make<ui::guide::HelpManager>());
-  Common::seedRandom(3);
-  director()->setHallPlayerPos(Point{1700, 255});
-  enterCity(SceneManager::kMainCity);
-  answerCityPlayers(0);
-  advance(8);
-  picture("hall-guide-at-the-quest-button");
-  const auto scene = director()->combatScene();
-  const auto figure = refCast<HallSceneUnit>(scene->findUnit(scene->playerRole()));
-  ASSERT_TRUE(figure && figure->roleMC() && figure->unitTitle());
-  const auto& name = figure->unitTitle();
-  if (name->alpha() > 0) {
-    EXPECT_LE(name->globalBounds().bottom(), figure->roleMC()->globalBounds().y + 12)
-        << "the name stands over its figure's head, not across its face";
-  }
+  guideAtTheQuestButton("Ann", "hall-guide-at-the-quest-button");
+}
+
+TEST_P(HallTour, TheGuideAtTheQuestButtonWithALongName) {
+  guideAtTheQuestButton("Ysoldabrenna", "hall-guide-at-the-quest-button-long-name");
 }
 
 // By the scout in a crowd of walkers, where their names piled on one another and on his plate at

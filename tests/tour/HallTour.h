@@ -34,6 +34,9 @@ class HallTour : public Tour {
   double riseOfTheOwnName() const;
 
   void standAtEachFigure(int mount, const std::string& shown);
+  /// Back in town after the first fight, by the Map of the Realm, as the guide points at the Quest
+  /// button: the player's own name, where it is read, stands over its figure's head.
+  void guideAtTheQuestButton(const char* name, const std::string& shown);
   /// By and under the townsfolk, with or without a title worn over the name.
   void standBesideAndUnderFigures(int mount, bool titled);
   /// The player comes into the harbour from the market, on foot or riding: the figure stands

@@ -436,10 +436,14 @@ void moveToPlace(const Sprite& scene, const OwnPlace& at, DisplayObject& own,
 
 bool moveOwnNameAside(const Sprite& scene, const Rect& view, const std::vector<Rect>& taken,
                       DisplayObject& own, DisplayObject* ownTitle, bool withTitle, double deepest,
-                      double along, LabelReturns& state) {
+                      double along, LabelReturns& state, std::optional<double> feet) {
   const Rect bounds = ownBlock(scene, own, withTitle ? ownTitle : nullptr);
   if (bounds.isEmpty()) return false;
+  const Rect name = own.boundsIn(scene);
   const auto clearAt = [&](double across, double down) {
+    if (feet && across != 0 &&
+        std::abs(name.center().x + across - *feet) > name.width / 2 - kLabelRoomX)
+      return false;
     const Rect at{bounds.x + across, bounds.y + down, bounds.width, bounds.height};
     // With the room that a label left out needs to come back, as one that came over the edge.
     return within(grown(at, kReturnMargin, kReturnMargin), view) &&

@@ -87,11 +87,12 @@ void moveToPlace(const Sprite& scene, const OwnPlace& at, DisplayObject& own,
 /// where the figure stands by the buttons, as at the gate from the harbour; where there is no such
 /// place near it, it moves down over its figure as little as finds one, `deepest` at most, and
 /// along its line there as little as it must, as under two columns of buttons by the screen's edge,
-/// and else stays, and is left out. It moves along its line `along` of its length at most. With
+/// and else stays, and is left out. It moves along its line `along` of its length at most, and with
+/// `feet` only as far as it still spans that point a label's room in from its end. With
 /// `withTitle`, the title keeps clear with it. Says whether it stands clear.
 bool moveOwnNameAside(const Sprite& scene, const Rect& view, const std::vector<Rect>& taken,
                       DisplayObject& own, DisplayObject* ownTitle, bool withTitle, double deepest,
-                      double along, LabelReturns& state);
+                      double along, LabelReturns& state, std::optional<double> feet = {});
 
 /// Moves the player's own name, and the title over it with `withTitle`, off the `faces` of the
 /// townsfolk that its figure does not hide: drawn over every figure, the name lay across the face

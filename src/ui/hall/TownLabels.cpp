@@ -294,6 +294,7 @@ void keepLabelsClear(const Sprite& scene, const Rect& view, const Sprite& overla
   // from under the bubble, the name lay across its figure's face; it gives way under it instead.
   const std::vector<Rect> overlaid = taken;
   if (above) collectDrawn(scene, *above, taken);
+  const bool guideSpeaks = taken.size() > overlaid.size();
   // The player's own labels keep off the quest marks, which the others cross, as the figures.
   std::vector<Rect> marks = questMarksIn(figures, scene);
   for (Rect& mark : marks) mark = grown(mark, kMarkRoomX, kMarkRoomY);
@@ -410,12 +411,21 @@ void keepLabelsClear(const Sprite& scene, const Rect& view, const Sprite& overla
     // its place alone and the title gives way, as it does to a plate; the name alone may go down
     // over its figure, its foot no lower than the figure's. How far is measured from where the
     // name stands at each move: off the buttons, and then again off a mark, the two moves together
-    // take it no lower.
+    // take it no lower. Off the guide's bubble it moves along its line only as far as it still
+    // stands over its figure: moved its length off the bubble by the Map of the Realm, the new
+    // player's name hung over the map's sign, with no figure under it, while the guide spoke.
     const auto aside = [&](const std::vector<Rect>& clearOf, const std::vector<Rect>& below,
                            bool withTitle, double along) {
-      if (labels::moveOwnNameAside(scene, view, clearOf, *own, ownTitle, withTitle, 0, along,
-                                   returns))
+      if (guideSpeaks) {
+        if (labels::moveOwnNameAside(scene, view, below, *own, ownTitle, withTitle, 0, along,
+                                     returns) &&
+            labels::moveOwnNameAside(scene, view, clearOf, *own, ownTitle, withTitle, 0, along,
+                                     returns, stands.feet.x))
+          return true;
+      } else if (labels::moveOwnNameAside(scene, view, clearOf, *own, ownTitle, withTitle, 0, along,
+                                          returns)) {
         return true;
+      }
       const double deepest = std::max(0.0, stands.feet.y - own->boundsIn(scene).bottom());
       return !withTitle && labels::moveOwnNameAside(scene, view, below, *own, ownTitle, false,
                                                     deepest, along, returns);
