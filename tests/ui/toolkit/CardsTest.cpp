@@ -262,30 +262,6 @@ TEST_F(Cards, TheWidestWholeAmountOfReceivedCurrenciesKeepsToItsColumn) {
   }
 }
 
-// A row of a sign and an icon, as a quest's silver and elixir, stands on one line: the two have
-// one middle, and the next row's sign stands in its column under the first.
-TEST_F(Cards, ReceivedRewardsOfARowStandOnOneLine) {
-  const auto pane = GetRewardPane::show("", {ResourceDB::create(Enums::eResourceType_Money, 6000),
-                                             ResourceDB::create(Enums::eResourceType_Item, 3, 22),
-                                             ResourceDB::create(Enums::eResourceType_Gold, 50)});
-  settle();
-  const auto area = findAll<ScrollContainer>(pane).at(0);
-  const auto amounts = findAll<ResIconLabel>(pane);
-  const auto icons = findAll<IconBaseLab>(pane);
-  ASSERT_EQ(amounts.size(), 2u);
-  ASSERT_EQ(icons.size(), 1u);
-  const auto middle = [&](const Rect& drawn) { return drawn.y + drawn.height / 2; };
-  // A sign's words, which the eye follows along the row.
-  const Rect silver = amounts[0]->iconLabel()->label()->boundsIn(*area);
-  const Rect gold = amounts[1]->iconLabel()->label()->boundsIn(*area);
-  // The icon's picture, without the frame that overhangs it.
-  const Point top = area->globalToLocal(icons[0]->localToGlobal({0, 0}));
-  const Rect icon{.x = top.x, .y = top.y, .width = icons[0]->width(), .height = icons[0]->height()};
-  EXPECT_NEAR(middle(silver), middle(icon), 1.5) << silver.y << " beside " << icon.y;
-  EXPECT_GT(gold.y, icon.bottom() - 4);
-  EXPECT_NEAR(gold.x, silver.x, 0.5);
-}
-
 TEST_F(Cards, AReceivedCurrencyIsDrawnAsItsPriceLabelScaledDown) {
   const auto pane = GetRewardPane::show("", {ResourceDB::create(Enums::eResourceType_Gold, 500)});
   const auto price = make<ResIconLabel>(ResourceAmount{.type = Enums::eResourceType_Gold,

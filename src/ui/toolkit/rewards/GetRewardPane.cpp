@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 
 #include "assets/res/Res.h"
 #include "assets/res/fle/AnimationPack.h"
@@ -20,7 +19,6 @@
 #include "ui/toolkit/icons/IconBaseLab.h"
 #include "ui/toolkit/labels/FitText.h"
 #include "ui/toolkit/labels/GameLabel.h"
-#include "ui/toolkit/labels/IconLabel.h"
 #include "ui/toolkit/labels/ResIconLabel.h"
 #include "ui/toolkit/windows/WayOut.h"
 #include "ui/toolkit/windows/WindowManager.h"
@@ -49,26 +47,16 @@ Placement centered(double y, double width, std::optional<double> height = {}) {
   return {.x = (paneWidth - width) / 2, .y = y, .width = width, .height = height};
 }
 
-/// An item's icon stands 2 under its row's top, and a small sign with its amount keeps the middle
-/// of its words on the middle of the icon's picture (31.5 high), so that a row reads as one line
-/// whatever kinds share it.
-constexpr double iconTop = 2;
-constexpr double rowMiddle = 18;
-
 void addReward(Sprite& grid, Point cell, const Ref<ResourceDB>& reward) {
   if (std::ranges::count(plainAmounts, reward->Type) > 0) {
-    const auto amount = grid.add<ResIconLabel>({.x = cell.x + 12, .y = cell.y, .scale = 0.85},
-                                               ResourceAmount{.type = reward->Type,
-                                                              .count = reward->Num.value(),
-                                                              .color = AssetsPack::TITLE,
-                                                              .showTimes = true});
-    const auto& words = amount->iconLabel()->label();
-    words->validate();
-    const Rect drawn = words->boundsIn(grid);
-    amount->setY(std::round(cell.y + rowMiddle - drawn.height / 2 - (drawn.y - cell.y)));
+    grid.add<ResIconLabel>({.x = cell.x + 12, .y = cell.y, .scale = 0.85},
+                           ResourceAmount{.type = reward->Type,
+                                          .count = reward->Num.value(),
+                                          .color = AssetsPack::TITLE,
+                                          .showTimes = true});
     return;
   }
-  const auto icon = grid.add<IconBaseLab>({.x = cell.x + 15, .y = cell.y + iconTop});
+  const auto icon = grid.add<IconBaseLab>({.x = cell.x + 15, .y = cell.y + 2});
   icon->setScaleOff(0.45);
   icon->setColor(AssetsPack::TITLE);
   icon->setFilterType(FilterType::Outline);
