@@ -206,18 +206,34 @@ TEST_P(HallTourOfTheVeteran, ElderMarensPlateIsReadBesideTheButtonsWithTheFounta
     if (npc->npcData()->ID == 7) maren = npc;
   }
   ASSERT_TRUE(maren && maren->textName());
+  Ref<ui::hall::NPCSceneUnit> wynn;
+  for (const auto& npc : findAll<ui::hall::NPCSceneUnit>(scene->unitLayer())) {
+    if (npc->npcData()->ID == 27) wynn = npc;
+  }
+  ASSERT_TRUE(wynn && wynn->textName());
   const auto tour = [&](std::string_view what, std::initializer_list<double> stops) {
     for (const double x : stops) {
       SCOPED_TRACE(fmt::format("{} at {}", what, x));
       scene->playerRole()->moveMgr()->Teleport({x, 262});
       wait(0.5);
       const auto& plate = maren->textName();
-      EXPECT_EQ(plate->alpha(), 1) << "her plate is read";
+      // Before Steward Pell, the player's own name stands under Festival Crier Wynn's plate, which
+      // slides left for it into the room that the elder's plate moved into: where both cannot
+      // stand, Wynn's, nearer the player, is read, and the elder's gives way.
+      const bool byWynn = x >= 840;
+      if (byWynn) {
+        EXPECT_EQ(wynn->textName()->alpha(), 1) << "Festival Crier Wynn's plate is read";
+        EXPECT_TRUE(plate->alpha() == 0 ||
+                    plate->globalBounds().intersection(wynn->textName()->globalBounds()).isEmpty())
+            << "the two plates do not meet";
+      } else {
+        EXPECT_EQ(plate->alpha(), 1) << "her plate is read";
+      }
       const Rect shown = plate->globalBounds();
       const Point feet = maren->localToGlobal({0, 0});
       EXPECT_TRUE(shown.x + 10 <= feet.x && feet.x <= shown.right() - 10) << "over her head";
       for (const auto& button : findAll<ui::hall::ActivityButton>(stage.get())) {
-        if (button->visible()) {
+        if (button->visible() && plate->alpha() > 0) {
           EXPECT_TRUE(button->globalBounds().intersection(shown).isEmpty());
         }
       }

@@ -316,7 +316,10 @@ std::optional<OwnPlace> placeOwnName(const Sprite& scene, const Rect& view,
     const Rect risen{plate.x, plate.y - up, plate.width, plate.height};
     if (!within(risen, view) || overlaps(withRoom(risen), taken)) return std::nullopt;
     Rising rising{risingAt, up, drop, {}, 0};
+    // What stands, and which plate it is where it is one that keeps its place: the plates are in
+    // turn, the nearest the player's figure first.
     std::vector<Rect> standing{risen, block};
+    std::vector<std::optional<std::size_t>> standingPlate{std::nullopt, std::nullopt};
     std::vector<std::size_t> moving;
     for (std::size_t i = 0; i < placed.size(); ++i) {
       if (i == risingAt) continue;
@@ -326,28 +329,39 @@ std::optional<OwnPlace> placeOwnName(const Sprite& scene, const Rect& view,
         moving.push_back(i);
       } else {
         standing.push_back(plateBounds[i]);
+        standingPlate.emplace_back(i);
       }
     }
-    for (const std::size_t i : moving) {
+    // Where a plate slid along its line off what stands, other than the plates further from the
+    // player's figure than it where `overFurther`, comes to stand over its own figure.
+    const auto slideOf = [&](std::size_t i, double feet, bool overFurther) -> std::optional<Rect> {
       const Rect& at = plateBounds[i];
-      const auto parent = placed[i]->parent();
-      if (!parent) continue;
-      const double feet = scene.globalToLocal(parent->localToGlobal({0, 0})).x;
       const bool left = feet < block.center().x;
       Rect slid = at;
       for (bool moved = true; moved;) {
         moved = false;
-        for (const Rect& other : standing) {
-          const Rect from = grown(withRoom(other), kReturnMargin, kReturnMargin);
+        for (std::size_t k = 0; k < standing.size(); ++k) {
+          if (overFurther && standingPlate[k] && *standingPlate[k] > i) continue;
+          const Rect from = grown(withRoom(standing[k]), kReturnMargin, kReturnMargin);
           if (from.intersection(slid).isEmpty()) continue;
           slid.x = left ? from.x - slid.width - 1 : from.right() + 1;
           moved = true;
         }
       }
       if (std::abs(slid.center().x - feet) <= at.width / 2 - kLabelRoomX && within(slid, view) &&
-          !overlaps(withRoom(slid), taken)) {
-        rising.slides.emplace_back(i, slid.x - at.x, 0);
-        standing.push_back(slid);
+          !overlaps(withRoom(slid), taken))
+        return slid;
+      return std::nullopt;
+    };
+    for (const std::size_t i : moving) {
+      const Rect& at = plateBounds[i];
+      const auto parent = placed[i]->parent();
+      if (!parent) continue;
+      const double feet = scene.globalToLocal(parent->localToGlobal({0, 0})).x;
+      if (const auto slid = slideOf(i, feet, false)) {
+        rising.slides.emplace_back(i, slid->x - at.x, 0);
+        standing.push_back(*slid);
+        standingPlate.emplace_back(std::nullopt);
         continue;
       }
       // Where it cannot slide far enough, a plate that stands just under the name drops towards
@@ -355,6 +369,23 @@ std::optional<OwnPlace> placeOwnName(const Sprite& scene, const Rect& view,
       if (const auto dropped = dropClear(scene, view, taken, standing, *placed[i], at)) {
         rising.slides.emplace_back(i, 0, *dropped);
         standing.push_back(Rect{at.x, at.y + *dropped, at.width, at.height});
+        standingPlate.emplace_back(std::nullopt);
+        continue;
+      }
+      // Else it slides over the place of a plate further from the player's figure, which gives
+      // way to it: the nearer of the two is read, as Festival Crier Wynn's by Elder Maren's moved
+      // clear of the buttons, with the player before Steward Pell.
+      if (const auto slid = slideOf(i, feet, true)) {
+        rising.slides.emplace_back(i, slid->x - at.x, 0);
+        for (std::size_t k = 0; k < standing.size(); ++k) {
+          if (!standingPlate[k] || withRoom(standing[k]).intersection(*slid).isEmpty()) continue;
+          standing.erase(standing.begin() + static_cast<std::ptrdiff_t>(k));
+          standingPlate.erase(standingPlate.begin() + static_cast<std::ptrdiff_t>(k));
+          --k;
+          ++rising.givingWay;
+        }
+        standing.push_back(*slid);
+        standingPlate.emplace_back(std::nullopt);
         continue;
       }
       ++rising.givingWay;
