@@ -626,6 +626,11 @@ bool clearOfOwnFigure(const Sprite& scene, const Rect& view, const std::vector<R
     const double feet = scene.globalToLocal(parent->localToGlobal({0, 0})).x;
     const double reach = at.width / 2 - kLabelRoomX;
     bool overTitle = !titleGivesWay && !title.isEmpty();
+    // Its figure's quest mark: risen over it, as Elder Maren's beside the rider at the fountain,
+    // the plate stood far over her head and read as the name of the house behind.
+    Rect ownMark;
+    if (const auto npc = refCast<NPCSceneUnit>(parent); npc && npc->questMark())
+      ownMark = npc->questMark()->boundsIn(scene);
     const auto fits = [&](double across, double up) {
       const Rect moved{at.x + across, at.y - up, at.width, at.height};
       const Rect room = withRoom(moved);
@@ -634,6 +639,7 @@ bool clearOfOwnFigure(const Sprite& scene, const Rect& view, const std::vector<R
       // title, a plate stood far above its own figure's head, over the player's own title.
       if (std::abs(moved.center().x - feet) > reach || !within(moved, view) ||
           overlaps(moved, parts) || overlaps(room, taken) || !clear.intersection(name).isEmpty() ||
+          (!ownMark.isEmpty() && moved.bottom() <= ownMark.y) ||
           (overTitle && (!clear.intersection(title).isEmpty() || moved.center().y < name.y)))
         return false;
       for (std::size_t j = 0; j < bounds.size(); ++j) {

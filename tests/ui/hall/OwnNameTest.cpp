@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 
+#include "assets/res/fle/MovieClip.h"
 #include "engine/display/Quad.h"
 #include "engine/display/Sprite.h"
 #include "engine/render/Geometry.h"
 #include "tests/ui/hall/HallFixture.h"
 #include "ui/hall/NPCSceneUnit.h"
+#include "ui/hall/OwnNamePlace.h"
 #include "ui/hall/TownLabels.h"
 #include "ui/scene/sprites/HallSceneUnit.h"
 #include "ui/scene/sprites/SceneUnitLayer.h"
@@ -51,6 +53,59 @@ TEST_F(OwnNameTest, TheNameThatGoesDownTwiceStaysOverItsFigure) {
   const Rect placed = own.boundsIn(*hall());
   EXPECT_GT(placed.y, name.y) << "it went down off the band";
   EXPECT_LE(placed.bottom(), feet) << "no lower than its figure's feet";
+}
+
+// A plate that the player's own figure hides rises out from under it only as far as it stays under
+// its own figure's quest mark: risen over the mark, Elder Maren's plate stood far over her head
+// beside the rider at the fountain and read as the name of the house behind. Where the figure
+// leaves no place under the mark, the plate does not rise over it.
+class PlateUnderTheOwnFigure : public testing::Test, public HallFixture {
+ public:
+  PlateUnderTheOwnFigure()
+      : HallFixture([](std::vector<SheetNPCData>& rows) {
+          // The elder bears a plate, as in the sample world.
+          for (auto& row : rows) {
+            if (row.ID == 7) row.Type = 2, row.ActionId = 601;
+          }
+        }) {}
+};
+
+TEST_F(PlateUnderTheOwnFigure, APlateHiddenByTheOwnFigureRisesNoHigherThanItsQuestMark) {
+  enterHall();
+  advance(0.2);
+  const auto elder = npc(7);
+  ASSERT_TRUE(elder && elder->questMark());
+  ASSERT_TRUE(elder->textName());
+  DisplayObject& plate = *elder->textName();
+  const Point from = plate.position();
+  const Rect at = plate.boundsIn(*hall());
+  const Rect mark = elder->questMark()->boundsIn(*hall());
+  ASSERT_LT(mark.bottom(), at.y) << "her mark bobs over her plate";
+  struct Case {
+    const char* what;
+    double riderTop;
+    bool rises;
+  };
+  const Case cases[] = {
+      {"the rider over the lower half of the plate", at.y + at.height / 2 - 1, true},
+      {"the rider up to the mark", mark.y - 4, false},
+  };
+  for (const auto& [what, riderTop, rises] : cases) {
+    SCOPED_TRACE(what);
+    plate.setPosition(from.x, from.y);
+    labels::OwnFigure figure;
+    figure.rider = {at.x - 10, riderTop, at.width + 20, at.bottom() + 10 - riderTop};
+    figure.drawn = figure.rider;
+    figure.feet = {at.center().x, at.bottom() + 10};
+    figure.standing = true;
+    LabelReturns state;
+    const Rect far{-1e5, -1e5, 2e5, 2e5};
+    labels::clearOfOwnFigure(*hall(), far, {mark}, {&plate}, figure, Rect{far.x, far.y, 1, 1},
+                             Rect{}, {}, state);
+    const Rect now = plate.boundsIn(*hall());
+    EXPECT_GT(now.bottom(), mark.y) << "not over her mark";
+    EXPECT_EQ(now.y < at.y, rises);
+  }
 }
 
 }  // namespace
