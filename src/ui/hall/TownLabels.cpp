@@ -14,6 +14,7 @@
 #include "ui/hall/LabelRoom.h"
 #include "ui/hall/NPCSceneUnit.h"
 #include "ui/hall/OwnNamePlace.h"
+#include "ui/hall/PlateUnderOwnFigure.h"
 #include "ui/scene/sprites/HallSceneUnit.h"
 #include "ui/toolkit/chat/SceneChatLayer.h"
 

@@ -8,6 +8,7 @@
 #include "engine/display/Sprite.h"
 #include "engine/render/Geometry.h"
 #include "ui/hall/OwnNamePlace.h"
+#include "ui/hall/PlateUnderOwnFigure.h"
 #include "ui/hall/TownLabels.h"
 
 namespace pelor::ui::hall {

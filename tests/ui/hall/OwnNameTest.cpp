@@ -7,6 +7,7 @@
 #include "tests/ui/hall/HallFixture.h"
 #include "ui/hall/NPCSceneUnit.h"
 #include "ui/hall/OwnNamePlace.h"
+#include "ui/hall/PlateUnderOwnFigure.h"
 #include "ui/hall/TownLabels.h"
 #include "ui/scene/sprites/HallSceneUnit.h"
 #include "ui/scene/sprites/SceneUnitLayer.h"
