@@ -17,7 +17,9 @@
 #include "ui/discountshop/DiscountShopLayer.h"
 #include "ui/discountshop/DiscountShopListLayer.h"
 #include "ui/goldshop/GlodShopLayer.h"
+#include "ui/goldshop/GoldBuyContent.h"
 #include "ui/goldshop/GoldShopCell.h"
+#include "ui/goldshop/GoldShopGood.h"
 #include "ui/market/BackMarketDate.h"
 #include "ui/market/BalckMarketCell.h"
 #include "ui/market/BlackMarketLayer.h"
@@ -161,6 +163,17 @@ TEST_P(TimedShopsTour, GoldShop) {
     if (cell->index() == 0) tap(cell);
   }
   picture("goldshop-buy");
+  // One that the gold does not cover reads red in the pop-up as on its card.
+  findAll<ui::goldshop::GoldBuyContent>(stage.get()).at(0)->remove();
+  advance(1);
+  for (const auto& cell : findAll<GoldShopCell>(frame)) {
+    if (cell->goods()->price() > player()->Gold && !cell->goods()->isSold()) {
+      tap(cell);
+      break;
+    }
+  }
+  advance(1);
+  picture("goldshop-buy-short");
 }
 
 TEST_P(TimedShopsTour, BlackMarket) {

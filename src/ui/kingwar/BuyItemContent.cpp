@@ -45,7 +45,8 @@ void BuyItemContent::addToStageHandler() {
                  .countCaption = {.size = 14},
                  .buy = {(Width - 130) / 2, 292},
                  .currency = goods_->currencyType(),
-                 .unitPrice = goods_->price()});
+                 .unitPrice = goods_->price(),
+                 .affordableColor = KingCombatShopData::affordable});
   // The count's line reads on the dark tooltip as the captions do.
   add<ItemTitle>({.x = 20, .y = 44}, AssetsPack::LABEL_LIGHTBROWN)->setData(goods_->item());
   startOpen();

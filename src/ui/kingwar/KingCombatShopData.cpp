@@ -7,8 +7,6 @@
 namespace pelor::ui::kingwar {
 namespace {
 
-constexpr Rgb affordable = 0x00FF00;
-constexpr Rgb tooDear = 0xFF0000;
 constexpr int pricedInGold = 0;
 
 }  // namespace

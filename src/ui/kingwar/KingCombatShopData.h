@@ -19,6 +19,10 @@ class KingCombatShopData : public Business {
   void updateItemInfo(const Ref<KingsWarShopItemDB>& goods);
   const Ref<KingsWarShopItemDB>& goods() const { return goods_; }
 
+  /// Of a price that the player can pay, and of one it can't.
+  static constexpr Rgb affordable = 0x00FF00;
+  static constexpr Rgb tooDear = 0xFF0000;
+
   /// Green while the player can pay for one unit, red otherwise.
   Rgb titleColor() const override;
 

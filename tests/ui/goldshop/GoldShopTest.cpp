@@ -21,7 +21,9 @@
 #include "ui/toolkit/buttons/NumberSelectePane.h"
 #include "ui/toolkit/icons/TriggeredIcon.h"
 #include "ui/toolkit/labels/GameLabel.h"
+#include "ui/toolkit/labels/IconLabel.h"
 #include "ui/toolkit/labels/ImageNumbers.h"
+#include "ui/toolkit/labels/ResIconLabel.h"
 #include "ui/toolkit/windows/WindowTable.h"
 
 namespace pelor::test {
@@ -212,6 +214,41 @@ TEST_F(GoldShop, TheBuyPopUpClosesByATapBesideItAndNotByOneOnItsParchment) {
   tap(Point{10, 10});
   advance(1);
   EXPECT_TRUE(findAll<GoldBuyContent>(stage.get()).empty());
+}
+
+// The pop-up's prices read as the card's: white while the gold covers them, red where it does not,
+// the total by the number chosen.
+TEST_F(GoldShop, TheBuyPopUpsPricesAreRedWhereTheGoldFallsShortAsOnTheCard) {
+  auto ann = newPlayer();
+  ann->Gold = 70;
+  enter(ann);
+  startSale(5, 30);
+  windows()->open(WindowIds::WINDOW_GLODSHOP);
+  settle();
+  const auto colourOf = [](const Ref<ResIconLabel>& amount) {
+    return amount->iconLabel()->label()->color();
+  };
+  auto popUp = openSlot(0);
+  EXPECT_EQ(colourOf(cell(0)->price()), Rgb(0xFFFFFF));
+  EXPECT_EQ(colourOf(popUp->unitPrice()), Rgb(0xFFFFFF));
+  EXPECT_EQ(colourOf(popUp->total()), Rgb(0xFFFFFF));
+  popUp->chooser()->setCurrent(3);
+  EXPECT_EQ(colourOf(popUp->unitPrice()), Rgb(0xFFFFFF));
+  EXPECT_EQ(colourOf(popUp->total()), Rgb(0xFF0000));
+  popUp->chooser()->setCurrent(2);
+  EXPECT_EQ(colourOf(popUp->total()), Rgb(0xFFFFFF));
+  popUp->remove();
+  advance(1);
+
+  player()->Gold = 29;
+  windows()->closeWindow();
+  settle();
+  windows()->open(WindowIds::WINDOW_GLODSHOP);
+  settle();
+  popUp = openSlot(0);
+  EXPECT_EQ(colourOf(cell(0)->price()), Rgb(0xFF0000));
+  EXPECT_EQ(colourOf(popUp->unitPrice()), Rgb(0xFF0000));
+  EXPECT_EQ(colourOf(popUp->total()), Rgb(0xFF0000));
 }
 
 }  // namespace

@@ -509,7 +509,13 @@ TEST_F(KingWarScreens, APurchaseTotalsItsAmountExactlyAndRecoloursThePricesOnceB
     return pop;
   };
 
+  const auto colourOf = [](const Ref<ResIconLabel>& amount) {
+    return amount->iconLabel()->label()->color();
+  };
   auto pop = openPopUp(1, 99);
+  // One unit is paid as the card's green says; 99 of them are not, and the total says so.
+  EXPECT_EQ(colourOf(pop->unitPrice()), Rgb(0x00FF00));
+  EXPECT_EQ(colourOf(pop->total()), Rgb(0xFF0000));
   tap(pop->buyButton());
   EXPECT_TRUE(shows(Lang::Not_Enough()));
   EXPECT_TRUE(server.requests().empty());
@@ -519,6 +525,7 @@ TEST_F(KingWarScreens, APurchaseTotalsItsAmountExactlyAndRecoloursThePricesOnceB
   // Three of the first goods: the total, the request, and once bought both prices turn red.
   pop = openPopUp(0, 3);
   EXPECT_EQ(pop->total()->count(), 1'200'000'000);
+  EXPECT_EQ(colourOf(pop->total()), Rgb(0x00FF00));
   tap(pop->buyButton());
   const auto bought = server.take<request::KingWarBuyShopItem>();
   EXPECT_EQ(bought.itemIndex, 0);

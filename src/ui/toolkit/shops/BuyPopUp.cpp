@@ -33,7 +33,7 @@ void BuyPopUp::addAmountForm(const AmountForm& form) {
     return add<ResIconLabel>({.x = at.amount.x, .y = at.amount.y},
                              ResourceAmount{.type = form.currency, .count = form.unitPrice});
   };
-  if (form.price) line(*form.price, Lang::Buy_Price1());
+  if (form.price) unitPrice_ = line(*form.price, Lang::Buy_Price1());
   add<GameLabel>({.x = form.count.x, .y = form.count.y}, Lang::Select_Buy_Count(),
                  form.countCaption);
   if (form.total) total_ = line(*form.total, Lang::NeedGold());
@@ -41,6 +41,15 @@ void BuyPopUp::addAmountForm(const AmountForm& form) {
   buy_->on(Event::Triggered, this, [this] {
     if (chooser_) buy(chooser_->current());
   });
+  colourPrices(1);
+}
+
+void BuyPopUp::colourPrices(int count) {
+  const auto colourOf = [this](int units) {
+    return refusal(units) ? AssetsPack::LABEL_RED : form_->affordableColor;
+  };
+  if (unitPrice_) unitPrice_->setColor(colourOf(1));
+  if (total_) total_->setColor(colourOf(count));
 }
 
 void BuyPopUp::addToStageCompleteHandler() {
@@ -53,6 +62,7 @@ void BuyPopUp::addToStageCompleteHandler() {
 void BuyPopUp::onCountChange() {
   if (!chooser_) return;
   if (total_) total_->setCount(std::int64_t{form_->unitPrice} * chooser_->current());
+  colourPrices(chooser_->current());
   countChanged(chooser_->current());
 }
 

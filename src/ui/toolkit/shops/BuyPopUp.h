@@ -25,7 +25,8 @@ class ResIconLabel;
 /// It comes in two forms:
 /// - The amount form, which `addAmountForm` builds: the title "Buy goods", the unit price, "How
 ///   many?" with a chooser from 1 to `most`, the total, and Buy. The chooser comes once the pop-up
-///   has grown in; Buy does nothing before it, nor for a number out of that range.
+///   has grown in; Buy does nothing before it, nor for a number out of that range. The unit
+///   price and the total read as the shop's card does, red once the shop would refuse that many.
 /// - A panel of the shop's that offers the goods, whose button calls `buy(1)`.
 ///
 ///     BuyItemContent::BuyItemContent(...) : BuyPopUp(Width, Height, &purchase()) {}
@@ -62,6 +63,9 @@ class BuyPopUp : public ScaleDisplayObjectAnimatable {
     /// The currency and price of one unit.
     int currency = 0;
     int unitPrice = 0;
+    /// Of the unit price and the total while the player can pay them, as the shop's card shows
+    /// a price it can pay; both are red otherwise.
+    Rgb affordableColor = AssetsPack::LABEL_WHITE;
   };
 
   /// The pop-up takes its place by `width` and `height`. `shared` is the shop's purchase in flight
@@ -76,6 +80,7 @@ class BuyPopUp : public ScaleDisplayObjectAnimatable {
   /// The amount form's parts; empty in the other form, and the chooser until the pop-up has
   /// grown in.
   const Ref<NumberSelectePane>& chooser() const { return chooser_; }
+  const Ref<ResIconLabel>& unitPrice() const { return unitPrice_; }
   const Ref<ResIconLabel>& total() const { return total_; }
   const Ref<GameButton>& buyButton() const { return buy_; }
 
@@ -120,12 +125,15 @@ class BuyPopUp : public ScaleDisplayObjectAnimatable {
  private:
   InFlight& flight() { return shared_ ? *shared_ : own_; }
   void onCountChange();
+  /// Colours the unit price and the total by what `refusal` says of one unit and of `count`.
+  void colourPrices(int count);
 
   InFlight* shared_;
   InFlight own_;
   std::optional<AmountForm> form_;
   bool leavesAtOnce_ = false;
   Ref<NumberSelectePane> chooser_;
+  Ref<ResIconLabel> unitPrice_;
   Ref<ResIconLabel> total_;
   Ref<GameButton> buy_;
 };
