@@ -344,6 +344,14 @@ TEST_F(Arena, ANewcomerSeesTheHeroesWhoDefendItFromItsFirstLookAtTheArena) {
   EXPECT_EQ(std::ranges::count_if(arena->defence(),
                                   [](const auto& icon) { return icon->data() != nullptr; }),
             std::ssize(defence));
+
+  // Its first challenge starts from the saved attack line-up: the same heroes stand ready.
+  tap(arena->cards().front()->challengeButton());
+  waitUntil([&] { return shown<ui::formation::FormationLayer>() != nullptr; });
+  wait(0.5);
+  const auto& slots = shown<ui::formation::FormationLayer>()->slots();
+  EXPECT_EQ(std::ranges::count_if(slots, [](const auto& slot) { return slot != nullptr; }),
+            std::ssize(defence));
 }
 
 }  // namespace

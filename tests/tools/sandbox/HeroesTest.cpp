@@ -114,15 +114,16 @@ TEST_F(HeroesTest, ASummonTakesStonesAndSilverAndPushesTheHeroBeforeItsReply) {
   EXPECT_EQ(send(&CppServerAPI::SummonPartner, brannoc), "-1");
 }
 
-// The arena window draws the defence that the client holds before it asks for a rank: a hero who
-// joins a player that has never looked at the arena joins that defence at once; once the player
-// holds a rank, the defence is its own and stays.
-TEST_F(HeroesTest, AHeroWhoJoinsBeforeTheFirstLookAtTheArenaJoinsItsDefence) {
-  std::vector<std::string> defences;
+// The arena window draws the defence that the client holds before it asks for a rank, and the
+// line-up for a challenge starts from the saved attack: a hero who joins a player that has never
+// looked at the arena joins both at once; once the player holds a rank, each is its own and stays.
+TEST_F(HeroesTest, AHeroWhoJoinsBeforeTheFirstLookAtTheArenaJoinsItsDefenceAndAttack) {
+  std::vector<std::string> told;
   rpc->handle_UpdateCombatConfig(owner, [&](int type, const Ref<CombatConfigDB>& lineUp) {
-    if (type != Enums::CombatConfigType_ArenaDefend) return;
+    if (type != Enums::CombatConfigType_ArenaDefend && type != Enums::CombatConfigType_ArenaAttack)
+      return;
     std::vector<int> heroes(lineUp->EnabledRoles.begin(), lineUp->EnabledRoles.end());
-    defences.push_back(fmt::format("{}", fmt::join(heroes, " ")));
+    told.push_back(fmt::format("{}: {}", type, fmt::join(heroes, " ")));
   });
   const auto summon = [&](int roleId) {
     player().Money = 10000;
@@ -130,20 +131,27 @@ TEST_F(HeroesTest, AHeroWhoJoinsBeforeTheFirstLookAtTheArenaJoinsItsDefence) {
     return send(&CppServerAPI::SummonPartner, roleId);
   };
   visit->character->roles.clear();
-  keepArenaDefence(*visit);
-  EXPECT_TRUE(defences.empty());
+  keepArenaLineUps(*visit);
+  EXPECT_TRUE(told.empty());
   visit->character->roles = {newHero(brannoc)};
-  keepArenaDefence(*visit);
+  keepArenaLineUps(*visit);
   EXPECT_EQ(summon(ysolt), "0");
-  keepArenaDefence(*visit);
-  EXPECT_THAT(defences, ElementsAre("101", "101 105"));
-  // Placed, the player chose Ysolt alone: neither a hero who joins nor the next entry undoes that.
+  keepArenaLineUps(*visit);
+  EXPECT_THAT(told, ElementsAre("4: 101", "5: 101", "4: 101 105", "5: 101 105"));
+  // Placed, the player chose Ysolt alone for each: neither a hero who joins nor the next entry
+  // undoes that.
   visit->character->arena.rank = 60;
   player().CombatConfig[Enums::CombatConfigType_ArenaDefend]->EnabledRoles = {ysolt};
+  player().CombatConfig[Enums::CombatConfigType_ArenaAttack]->EnabledRoles = {ysolt};
   visit->character->roles.pop_back();
   EXPECT_EQ(summon(ysolt), "0");
-  keepArenaDefence(*visit);
-  EXPECT_THAT(defences, ElementsAre("101", "101 105"));
+  keepArenaLineUps(*visit);
+  EXPECT_EQ(told.size(), 4u);
+  // A placed player who never challenged, as one of an older world is, has its first five ready.
+  player().CombatConfig.resize(Enums::CombatConfigType_ArenaAttack);
+  keepArenaLineUps(*visit);
+  EXPECT_THAT(told, testing::Contains("5: 101 105"));
+  EXPECT_EQ(told.size(), 5u);
 }
 
 TEST_F(HeroesTest, StarStepsTakeTheHerosOwnStonesFirstAndTheTenthMakesAStar) {

@@ -154,7 +154,7 @@ bool Visit::ownsHero(int roleId) const {
 
 void Visit::addHero(int roleId) {
   push().AddPartner(character->roles.emplace_back(newHero(roleId)));
-  keepArenaDefence(*this);
+  keepArenaLineUps(*this);
 }
 
 int Visit::countOf(int itemId) const {

@@ -101,10 +101,11 @@ RecordList<CombatRoleDB> arenaFolkBand(int playerLevel, int place);
 RecordList<CombatRoleDB> arenaHolderBand(const Character& character, int rank);
 /// The heroes of the character's arena defence: its saved line-up, or its first five heroes.
 std::vector<int> arenaDefence(const Character& character);
-/// The heroes who defend the character, if it has saved none, and until its first look at the
-/// arena whatever it has saved: its first five, saved as its defence and told to the client, whose
-/// arena window shows the saved one from its first opening.
-void keepArenaDefence(Visit& visit);
+/// The heroes who defend the character and those who challenge for it, where it has saved none,
+/// and until its first look at the arena whatever it has saved: its first five, saved as its
+/// defence and its attack line-up and told to the client, whose arena window shows the saved
+/// defence from its first opening and whose line-up for a challenge starts from the saved attack.
+void keepArenaLineUps(Visit& visit);
 /// The combat score of that defence, as the arena window sums it.
 int arenaDefenceScore(const Character& character);
 /// The holder of a rank as the character sees it: a townsperson, the character itself, or a

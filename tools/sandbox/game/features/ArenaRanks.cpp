@@ -134,7 +134,7 @@ void info(Visit& visit, const request::RequestArenaInfo& asked) {
   const bool placed = visit.character->arena.rank > 0;
   const int rank = arenaRank(*visit.character);
   if (!placed) reachFeat(visit, feats::arenaPlace, rank);
-  keepArenaDefence(visit);
+  keepArenaLineUps(visit);
   RecordList<ArenaPlayerDB> offered;
   // The three ranks above the player's; at the top, the best ones beside it.
   const int first = std::max(1, rank - opponentsOffered);
@@ -274,12 +274,14 @@ RecordList<CombatRoleDB> arenaHolderBand(const Character& character, int rank) {
   return arenaDefenceBand(playerLevel, rank);
 }
 
-void keepArenaDefence(Visit& visit) {
+namespace {
+
+/// Saves the first five heroes as the line-up of `type` and tells the client, unless the player
+/// has chosen one there, as a placed player has.
+void keepFirstFive(Visit& visit, int configType) {
   auto& lineUps = visit.player().CombatConfig;
-  const auto type = static_cast<std::size_t>(Enums::CombatConfigType_ArenaDefend);
+  const auto type = static_cast<std::size_t>(configType);
   const bool saved = lineUps.size() > type && lineUps[type];
-  // A player who has never looked at the arena has chosen no defence there: its first five heroes
-  // defend it, also those who joined since the last time.
   const bool chosen =
       visit.character->arena.rank > 0 && saved &&
       std::ranges::any_of(lineUps[type]->EnabledRoles, [](int roleId) { return roleId > 0; });
@@ -300,6 +302,15 @@ void keepArenaDefence(Visit& visit) {
     if (!lineUps[index]) lineUps[index] = make<CombatConfigDB>();
     visit.push().UpdateCombatConfig(static_cast<int>(index), lineUps[index]);
   }
+}
+
+}  // namespace
+
+void keepArenaLineUps(Visit& visit) {
+  // A player who has never looked at the arena has chosen no line-up there: its first five heroes
+  // defend it, and stand ready to challenge, also those who joined since the last time.
+  keepFirstFive(visit, Enums::CombatConfigType_ArenaDefend);
+  keepFirstFive(visit, Enums::CombatConfigType_ArenaAttack);
 }
 
 int arenaRank(Character& character) {

@@ -377,7 +377,7 @@ int arenaDefenceScore(const Character& character) {
 
 void enterArena(Visit& visit) {
   visit.push().InitArenaMessages(visit.character->arena.messages);
-  keepArenaDefence(visit);
+  keepArenaLineUps(visit);
   visit.push().InitSettings("arenaReward", arenaRewardFactor);
   enterLadder(visit);
 }
