@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 
 #include "assets/res/fle/MovieClip.h"
+#include "engine/display/Sprite.h"
 #include "engine/render/Geometry.h"
 #include "game/data/GameEvent.h"
 #include "game/data/Global.h"
@@ -252,6 +253,83 @@ TEST_P(HallTourOfTheVeteran, ElderMarensPlateIsReadBesideTheButtonsWithTheFounta
   Global::dataMgr()->announce(GameEvent::UPDATE_GLODSHOPINFO);
   wait(0.5);
   tour("sale", {700, 730, 760, 780});
+}
+
+// With the fountain at the screen's left, Elder Maren's "!", which bobs some 140 units over her
+// head, lay under the column of buttons, "7 Days" and the Gold Shop button during the week's sale,
+// and peeked from under them as a button's own mark. It gives way there, as her plate does, and is
+// read again once clear of them.
+TEST_P(HallTourOfTheVeteran, ElderMarensQuestMarkGivesWayUnderTheButtons) {
+  enterAsVeteran();
+  waitUntil([&] { return hall() && hall()->playerRole() && hall()->isOnStage(); });
+  wait(1);
+  const auto scene = hall();
+  Ref<ui::hall::NPCSceneUnit> maren;
+  for (const auto& npc : findAll<ui::hall::NPCSceneUnit>(scene->unitLayer())) {
+    if (npc->npcData()->ID == 7) maren = npc;
+  }
+  ASSERT_TRUE(maren && maren->questMark());
+  // The parts of her picture that draw the mark, within the box over where it bobs.
+  const auto markParts = [&] {
+    std::vector<Ref<DisplayObject>> parts;
+    const Rect box = maren->questMark()->globalBounds();
+    const auto collect = [&](const auto& self, const Ref<DisplayObject>& object) -> void {
+      if (const auto sprite = refCast<Sprite>(object); sprite && sprite->numChildren()) {
+        for (const auto& child : sprite->children()) self(self, child);
+      } else if (box.contains(object->globalBounds().center())) {
+        parts.push_back(object);
+      }
+    };
+    collect(collect, maren->roleMC());
+    return parts;
+  };
+  int read = 0, gone = 0;
+  const auto tour = [&](std::string_view what) {
+    for (double x = 680; x <= 900; x += 10) {
+      SCOPED_TRACE(fmt::format("{} at {}", what, x));
+      scene->playerRole()->moveMgr()->Teleport({x, 262});
+      wait(0.5);
+      const auto parts = markParts();
+      ASSERT_FALSE(parts.empty());
+      const bool shown = parts.front()->alpha() > 0;
+      for (const auto& part : parts) EXPECT_EQ(part->alpha() > 0, shown) << "the mark is whole";
+      (shown ? read : gone)++;
+      // Sampled through a second, as the mark bobs.
+      for (int frame = 0; frame < 6 && shown; ++frame) {
+        for (const auto& part : markParts()) {
+          if (part->alpha() <= 0) continue;
+          const Rect at = part->globalBounds();
+          const double sx = at.width / part->boundsIn(*scene).width;
+          const Rect room{at.x - 6 * sx, at.y - 2 * sx, at.width + 12 * sx, at.height + 4 * sx};
+          for (const auto& button : findAll<ui::hall::ActivityButton>(stage.get())) {
+            if (button->visible() && button->alpha() > 0) {
+              EXPECT_TRUE(button->globalBounds().intersection(room).isEmpty())
+                  << "the mark lies under or by a button";
+            }
+          }
+        }
+        wait(1.0 / 6);
+      }
+      if (static_cast<int>(x) % 40 == 0) {
+        picture(
+            fmt::format("hall-veteran-maren-mark-by-the-buttons-{}-{}", what, static_cast<int>(x)));
+      }
+    }
+  };
+  tour("no-sale");
+  auto sale = make<GoldShopDB>();
+  const int now = static_cast<int>(Common::nowSeconds());
+  sale->StartTime = now - 60;
+  sale->EndTime = now + 3600;
+  Global::dataMgr()->glodShopInfo = sale;
+  Global::dataMgr()->announce(GameEvent::UPDATE_GLODSHOPINFO);
+  wait(0.5);
+  tour("sale");
+  EXPECT_GT(read, 0) << "her mark is read clear of the buttons";
+  // At 4:3 the buttons stand over the town's sky, far over her mark.
+  if (GetParam() == 450) {
+    EXPECT_GT(gone, 0) << "and gives way under them";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, HallTourOfTheVeteran, testing::Values(450, 600));

@@ -270,6 +270,53 @@ void offOverlay(const Sprite& scene, const Rect& view, const std::vector<Rect>& 
   if (best) move(scene, plate, best->x, -best->y, lifted);
 }
 
+/// The parts of a townsperson's picture that draw its quest mark, shown or not: those that stand
+/// within the box over where the mark bobs.
+void markPartsOf(const Sprite& scene, const Ref<DisplayObject>& object, const Rect& mark,
+                 std::vector<DisplayObject*>& parts) {
+  if (const auto* sprite = dynamic_cast<const Sprite*>(object.get());
+      sprite && sprite->numChildren()) {
+    for (const auto& child : sprite->children()) markPartsOf(scene, child, mark, parts);
+    return;
+  }
+  if (const Rect bounds = object->boundsIn(scene);
+      !bounds.isEmpty() && mark.contains(bounds.center()))
+    parts.push_back(object.get());
+}
+
+/// A townsperson's quest mark that lies under what the overlay draws, or within a label's room of
+/// it, gives way as a label does, and comes back only once it has been clear for a few frames with
+/// a little more room: peeking from under the column of buttons, or beside the Gold Shop button,
+/// with the fountain at the screen's left, Elder Maren's mark read as a button's, while the
+/// buttons are drawn over the town. The figure under it keeps its place, and a tap on it its reach.
+void marksClearOfOverlay(const Sprite& scene, const Townsfolk& townsfolk,
+                         const std::vector<Rect>& overlay, const LabelReturns& returns,
+                         std::unordered_map<const DisplayObject*, int>& waiting) {
+  for (const NPCSceneUnit* npc : townsfolk) {
+    const DisplayObject* box = npc->questMark().get();
+    if (!box || !npc->roleMC()) continue;
+    std::vector<DisplayObject*> parts;
+    markPartsOf(scene, npc->roleMC(), box->boundsIn(scene), parts);
+    Rect drawn;
+    bool shown = false;
+    for (const DisplayObject* part : parts) {
+      const Rect bounds = part->boundsIn(scene);
+      drawn = drawn.isEmpty() ? bounds : drawn.united(bounds);
+      shown = shown || part->alpha() > 0;
+    }
+    if (drawn.isEmpty()) continue;
+    const double margin = shown ? 0 : kReturnMargin;
+    bool clear = npc->visible() && !overlaps(grown(withRoom(drawn), margin, margin), overlay);
+    if (clear && !shown) {
+      const auto found = returns.clearFor.find(box);
+      const int frames = (found == returns.clearFor.end() ? 0 : found->second) + 1;
+      clear = frames >= kReturnFrames;
+      if (!clear) waiting[box] = frames;
+    }
+    for (DisplayObject* part : parts) part->setAlpha(clear ? 1 : 0);
+  }
+}
+
 /// Sorts `labels` stably by `key`, reckoned once for each rather than at each comparison: each
 /// reckons a label's bounds in the scene.
 template <class Key>
@@ -353,6 +400,7 @@ void keepLabelsClear(const Sprite& scene, const Rect& view, const Sprite& overla
       titles.push_back(avatar->designationImg().get());
     }
   }
+  marksClearOfOverlay(scene, townsfolk, overlaid, returns, waiting);
   auto plates = platesOf(townsfolk);
   std::unordered_map<const DisplayObject*, LiftedLabel> slid;
   for (DisplayObject* plate : plates) {
