@@ -241,9 +241,9 @@ TEST_P(HallTourOfTheVeteran, ElderMarensPlateIsReadBesideTheButtonsWithTheFounta
       picture(fmt::format("hall-veteran-maren-by-the-buttons-{}-{}", what, static_cast<int>(x)));
     }
   };
-  // Further right, before Steward Pell, her plate lies under "7 Days" and by News: it goes down
-  // and along its line together.
-  tour("no-sale", {700, 730, 760, 780, 840, 860});
+  // Further right, as the player comes before Steward Pell, her plate lies under "7 Days" and by
+  // News: it goes down and along its line together (at 830; at 820 down alone clears it).
+  tour("no-sale", {700, 730, 760, 780, 820, 830, 840, 860});
   // The week's sale, as the sandbox's calendar runs it after the festival, for an hour.
   auto sale = make<GoldShopDB>();
   const int now = static_cast<int>(Common::nowSeconds());
