@@ -14,6 +14,7 @@
 
 #include "game/data/Lang.h"
 #include "game/data/common/Substitute.h"
+#include "game/data/sheets/SheetActivityConfigData.h"
 #include "game/data/sheets/SheetErrorCodeData.h"
 #include "game/data/sheets/SheetMineralInfoData.h"
 #include "game/data/sheets/SheetVipLevelData.h"
@@ -160,6 +161,27 @@ TEST_F(SampleWorldTest, AGuildMembersTimeAwayReadsInOneShortFormUpToDays) {
   ASSERT_FALSE(hour.empty());
   EXPECT_THAT(Lang::HalfHour(), testing::EndsWith("1" + hour));
   EXPECT_EQ(Lang::HalfHour().find("ago"), std::string::npos) << Lang::HalfHour();
+}
+
+// A date with minutes reads in the form of one on the hour, as the boss of the day's "1/4 at 4:00"
+// does, and not as "1/3 at 13h 20m" in the same list; the minutes come as plain numbers.
+TEST_F(SampleWorldTest, ADateReadsInOneFormWithOrWithoutMinutes) {
+  EXPECT_EQ(Common::Substitute(Lang::DateString2(), 1, 3, 13), "1/3 at 13:00");
+  for (const int minute : {5, 20, 59}) {
+    const std::string date = Common::Substitute(Lang::DateString1(), 1, 3, 13, minute);
+    SCOPED_TRACE(date);
+    EXPECT_THAT(date, testing::StartsWith("1/3"));
+    EXPECT_THAT(date, testing::EndsWith(" 13:00"));
+    EXPECT_THAT(date, testing::HasSubstr(std::to_string(minute) + Lang::Minutes()));
+  }
+}
+
+// The events list names the VIP event as its window's title does, in the same case.
+TEST_F(SampleWorldTest, TheVipEventIsListedUnderItsWindowsTitle) {
+  constexpr int vipEvent = 22;
+  const auto row = SheetActivityConfigData::findByPK(vipEvent);
+  ASSERT_TRUE(row);
+  EXPECT_EQ(row->Title, Lang::VipRewardTitle());
 }
 
 // The word shown for every credited purchase holds for the month card, which brings no gold at
