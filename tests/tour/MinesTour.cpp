@@ -260,6 +260,7 @@ TEST_P(MinesTour, TheWordsOfARaidAndOfAClaimsEndKeepWithinTheScreen) {
       {9502, {holder}},
       {9525, {holder, "Moonstone Pit"}},
       {9526, {holder}},
+      {9527, {holder}},
       {9503, {holder, "99999"}},
       {9504, {holder, "999"}},
       {9505, {"Moonstone Pit", "99999"}},

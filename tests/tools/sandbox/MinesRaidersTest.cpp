@@ -1,3 +1,4 @@
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -239,6 +240,51 @@ TEST_F(MinesTest, AHolderHearsWhoTookItsMineAlsoBeforeItsFirstFullHour) {
   const auto second = mines::findMine(miner.world.mineFields.at(World::newServer), 301);
   EXPECT_THAT(miner.prompts, ElementsAre(fmt::format("9524 S{}.{},Copper Seam,4", World::newServer,
                                                      second->OccupationPlayer->PlayerInfo->Name)));
+}
+
+// A band caught at a player's mine whose hour outlasts the claim goes free with the claim, as it
+// ends, is given up or is taken, and its owner hears that, not that it served its hour; also after
+// a move of the clock past both ends. Ann holds 102 from now; Bo raids it 3h20 on and is caught
+// 3h25 on, to serve until 4h25.
+TEST_F(MinesTest, ABandHeldAtAClaimThatEndsBeforeItsHourIsToldThatItGoesFreeWithTheClaim) {
+  struct Case {
+    const char* what;
+    std::function<void(Miner&)> end;
+  };
+  const Case cases[] = {
+      {"the claim runs out", [](Miner& m) { m.advance(35 * 60 + 1); }},
+      {"the clock moves past both ends", [](Miner& m) { m.advance(2 * hour); }},
+      {"the holder gives the claim up",
+       [](Miner& m) { ASSERT_EQ(m.ask([&] { return m.rpc->CancelOccupyMineral(102); }), 0); }},
+      {"a townsperson takes the mine",
+       [](Miner& m) {
+         ASSERT_TRUE(townsfolkTakeMine(*m.visit));
+         m.flush();
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Miner miner;
+    Rival rival(miner.world);
+    miner.world.connected = [&] {
+      return std::vector<Visit*>{miner.visit.get(), rival.visit.get()};
+    };
+    ASSERT_EQ(miner.occupy(102, team(101)), 0);
+    miner.advance(3 * hour + 20 * 60);
+    ASSERT_EQ(rival.steal(102, team(101)), 0);
+    miner.advance(5 * 60);
+    MineField& field = miner.world.mineFields.at(World::newServer);
+    mines::holdRaid(*miner.visit, field, *mines::findMine(field, 102), miner.world.now());
+    rival.flush();
+    const std::string ann = fmt::format("S{}.Ann", World::newServer);
+    ASSERT_THAT(rival.prompts, ElementsAre("9501 " + ann));
+    c.end(miner);
+    miner.advance(2 * hour);
+    rival.flush();
+    EXPECT_THAT(rival.prompts, ElementsAre("9501 " + ann, "9527 " + ann));
+    EXPECT_TRUE(mines::raidedBy(field, rival.visit->player().entityId).empty());
+    miner.world.connected = nullptr;
+  }
 }
 
 // A raid cut short, as another player or a townsperson takes the mine or its holder gives it up,

@@ -36,6 +36,7 @@ namespace prompts {
 constexpr int caught = 9501;
 constexpr int heldOff = 9502;
 constexpr int servedOut = 9526;
+constexpr int freedEarly = 9527;
 /// {0} the occupier, {1} the silver or the gold.
 constexpr int broughtSilver = 9503;
 constexpr int broughtGold = 9504;
@@ -195,6 +196,15 @@ void holdRaid(Visit& visit, MineField& field, MineralResDB& mine, int at) {
              {shownName(*mine.OccupationPlayer->PlayerInfo)}, at);
 }
 
+void freeHeldBands(Visit& visit, MineField& field, const MineralResDB& mine, int at) {
+  if (mine.State == 0) return;
+  const std::string holder = shownName(*mine.OccupationPlayer->PlayerInfo);
+  for (const auto& slave : mine.SlavePlayer) {
+    if (slave && slave->EndTime > at)
+      tellPlayer(visit, field, slave->PlayerInfo->Id, prompts::freedEarly, {holder}, at);
+  }
+}
+
 namespace {
 
 /// When the townsperson fights the band: halfway through the raid.
@@ -290,10 +300,14 @@ bool follow(Visit& visit, MineField& field, MineralResDB& mine, int now) {
   // A slave's hour that ended by now adds to the yield what it served of the claim, whether the
   // claim ended before it or after: the same whether the mines are followed as the clock runs or
   // after a move of the clock.
-  // A player's band that has served its hour is free again, and its owner hears so.
+  // A player's band that has served its hour is free again, and its owner hears so. One whose hour
+  // outlasts a player's claim that has ended goes free with the claim, below, and hears that.
+  const bool claimEnded = mine.State != 0 && mine.OccupationPlayer->EndTime <= now &&
+                          !isTownsfolk(visit.world, mine.OccupationPlayer->PlayerInfo->Id);
   const auto served = mine.SlavePlayer;
   for (const auto& slave : served) {
     if (slave && slave->EndTime > now) continue;
+    if (slave && claimEnded && slave->EndTime > mine.OccupationPlayer->EndTime) continue;
     dismiss(mine, slave, slave ? slave->EndTime.value() : now);
     if (slave && mine.State != 0)
       tellPlayer(visit, field, slave->PlayerInfo->Id, prompts::servedOut,
@@ -312,6 +326,7 @@ bool follow(Visit& visit, MineField& field, MineralResDB& mine, int now) {
     return true;
   }
   payClaim(visit, field, mine, occupier->EndTime);
+  freeHeldBands(visit, field, mine, occupier->EndTime);
   if (const auto holder = characterOf(visit.world, occupier->PlayerInfo->Id))
     countSpanScore(visit.world, *holder, SpanScore::MineHeld);
   release(mine);

@@ -190,6 +190,7 @@ int winMine(Visit& visit, const Fight& fight, int, RecordList<ResourceDB>&) {
     const auto taker = idOf(visit.player());
     endRaid(visit, field, *mine, visit.world.now());
     payClaim(visit, field, *mine, visit.world.now(), taker.get());
+    freeHeldBands(visit, field, *mine, visit.world.now());
     occupy(*mine, taker, teamOf(*visit.character, fight.heroes), visit.world.now());
   }
   tell(visit, field, mine);
@@ -356,6 +357,7 @@ void giveUp(Visit& visit, const request::CancelOccupyMineral& asked) {
   if (!mine || !isHeldBy(*mine, visit.player().entityId)) return asked.reply(noSuchMine);
   endRaid(visit, field, *mine, visit.world.now());
   payClaim(visit, field, *mine, visit.world.now());
+  freeHeldBands(visit, field, *mine, visit.world.now());
   release(*mine);
   asked.reply(0);
   tell(visit, field, mine);

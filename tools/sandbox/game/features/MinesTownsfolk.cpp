@@ -80,6 +80,7 @@ bool townsfolkTakeMine(Visit& visit) {
   record(field, *takerId, *mine->OccupationPlayer->PlayerInfo, mine->ID, visit.world.now());
   endRaid(visit, field, *mine, visit.world.now());
   payClaim(visit, field, *mine, visit.world.now(), takerId.get());
+  freeHeldBands(visit, field, *mine, visit.world.now());
   occupy(*mine, takerId, townsfolkTeam(taker->Level, *mine), visit.world.now());
   tell(visit, field, mine);
   return true;
