@@ -1,4 +1,6 @@
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -64,6 +66,28 @@ TEST_F(SampleWorldTest, TheRecordAPlayerEntersWithCountsTheDayThatRunsAtTheEntry
     EXPECT_EQ(entered->MineralStealTimes, c.raids);
     EXPECT_EQ(entered->MineralBuyTimes, c.raidsBought);
   }
+}
+
+// At 04:00 the client hears that the raids count from none again before it hears that the
+// extensions do: the latter redraws an open mine's close-up, whose "Raids left today" reads the
+// player's count of raids as it stands, so that told the other way round it read the last day's.
+TEST_F(SampleWorldTest, TheNewPlayDaysRaidsAreToldBeforeTheMinesRedrawForIt) {
+  SandboxClient client;
+  client.visit->character = client.world.find(World::veteranServer, "veteran");
+  client.visit->serverId = World::veteranServer;
+  serveSession(*client.visit);
+  std::vector<std::string> told;
+  client.rpc->handle_ClearActivityInfo(client.owner, [&] { told.emplace_back("raids"); });
+  client.rpc->handle_ClearMineralExtendedTimes(client.owner,
+                                               [&] { told.emplace_back("extensions"); });
+  client.rpc->ReqestEnterGame(World::veteranServer, 0);
+  client.flush();
+  client.rpc->GetMineralInfoByIndex(1, 0);
+  client.flush();
+  told.clear();
+  client.world.advance(nextPlayDayStartMillis(client.world) - client.world.nowMillis());
+  client.flush();
+  EXPECT_EQ(told, (std::vector<std::string>{"raids", "extensions"}));
 }
 
 }  // namespace

@@ -371,7 +371,12 @@ void followDay(Visit& visit, MineField& field) {
   const bool known = playerDay != 0;
   playerDay = day;
   visit.player().MineralStealTimes = visit.player().MineralBuyTimes = 0;
-  if (known) visit.push().ClearMineralExtendedTimes();
+  if (!known) return;
+  // The word of the extensions has an open close-up of a mine drawn again, with its raids left
+  // today: the client hears first that the day has turned, and its raids with it, whichever of the
+  // day's starts comes first.
+  sandbox::followDay(visit);
+  visit.push().ClearMineralExtendedTimes();
 }
 
 }  // namespace
