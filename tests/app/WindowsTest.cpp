@@ -1,11 +1,21 @@
+#include <functional>
+#include <string>
+#include <vector>
+
 #include <gmock/gmock.h>
 
+#include "engine/display/Juggler.h"
+#include "game/data/Global.h"
 #include "game/data/WindowIds.h"
 #include "tests/support/journey/Journey.h"
 #include "tests/support/journey/WindowWalk.h"
 #include "tools/sandbox/game/GameServer.h"
 #include "tools/sandbox/game/Visit.h"
+#include "ui/hall/HallScene.h"
+#include "ui/hall/bots/MovearoundController.h"
+#include "ui/hall/bots/BotManager.h"
 #include "ui/hall/overlay/HallScrollUI.h"
+#include "ui/scene/director/SceneManager.h"
 #include "ui/recharge/VipHallButton.h"
 #include "ui/toolkit/windows/WindowManager.h"
 
@@ -46,6 +56,42 @@ TEST_F(Windows, EachOneOpensShowsAndClosesWithoutLeavingAnythingBehind) {
   EXPECT_FALSE(ui::hall::HallScrollUI::vipButtonFactory);
   EXPECT_FALSE(WindowManager::formationFactory);
   EXPECT_FALSE(WindowManager::playerCardFactory);
+}
+
+// The counts are taken with every figure of the town standing, also when the town is started again
+// on the way: a window's answer that comes late, as under load, may close the window that it was
+// for once it has gone, and the town's walkers set out on their strolls again, so that the wait
+// for them to stand could end only by chance, and a walk begun while the counts were taken would
+// count its timer.
+TEST_F(Windows, TheCountsAreTakenWithTheTownStandingAlsoWhenALateCloseStartsItAgain) {
+  enterAsVeteran();
+  WindowWalk walk(*this);
+  auto owner = make<Object>();
+  juggler().delayCall({owner, [] { Global::windowMgr()->closeWindow(); }}, 1);
+  // From the first moment after the settling time at which every figure stands, the walkers are
+  // held, and none sets out.
+  double since = 0;
+  bool stood = false;
+  bool strolling = false;
+  std::vector<std::string> setOut;
+  std::function<void()> look = [&] {
+    since += 0.05;
+    const auto walking = WindowWalk::walkingFigures();
+    if (since > WindowWalk::settleSeconds + 0.2 && walking.empty()) stood = true;
+    if (stood) {
+      setOut.insert(setOut.end(), walking.begin(), walking.end());
+      const auto hall = refCast<ui::hall::HallScene>(Global::sceneMgr()->combatScene());
+      const auto bots = hall ? hall->bots() : nullptr;
+      if (bots && juggler().contains(Ref<Animatable>(bots->controller()))) strolling = true;
+    }
+    juggler().delayCall({owner, look}, 0.05);
+  };
+  juggler().delayCall({owner, look}, 0.05);
+  EXPECT_NO_THROW(walk.settledCounts());
+  disposeAndReset(owner);
+  EXPECT_TRUE(stood);
+  EXPECT_FALSE(strolling) << "the walkers stroll while the counts are taken";
+  EXPECT_THAT(setOut, testing::IsEmpty());
 }
 
 }  // namespace

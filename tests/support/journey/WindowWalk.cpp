@@ -81,17 +81,11 @@ Ref<T> topPopUp() {
 
 /// Keeps the town's walkers from setting out on a stroll while it lives, as the town does behind a
 /// window; the strolls under way go on to their end. Walkers that were held already stay held.
+/// Whatever starts the town again meanwhile, as a window's answer that comes late and closes the
+/// window it was for once that has gone, or builds it anew, `keep` holds them again.
 class StrollsHeld {
  public:
-  StrollsHeld() {
-    const auto scenes = Global::sceneMgr();
-    const auto hall = scenes ? refCast<ui::hall::HallScene>(scenes->combatScene()) : nullptr;
-    const auto bots = hall ? hall->bots() : nullptr;
-    if (!bots || !bots->controller()) return;
-    bots_ = bots;
-    wereStrolling_ = juggler().contains(Ref<Animatable>(bots->controller()));
-    bots->pause();
-  }
+  StrollsHeld() { keep(); }
   ~StrollsHeld() {
     const auto bots = bots_.lock();
     if (bots && !bots->isDisposed() && wereStrolling_ && Stage::hasCurrent()) bots->resume();
@@ -99,13 +93,27 @@ class StrollsHeld {
   StrollsHeld(const StrollsHeld&) = delete;
   StrollsHeld& operator=(const StrollsHeld&) = delete;
 
+  void keep() {
+    const auto scenes = Global::sceneMgr();
+    const auto hall = scenes ? refCast<ui::hall::HallScene>(scenes->combatScene()) : nullptr;
+    const auto bots = hall ? hall->bots() : nullptr;
+    if (!bots || !bots->controller()) return;
+    if (bots != bots_.lock()) {
+      bots_ = bots;
+      wereStrolling_ = false;
+    }
+    if (!juggler().contains(Ref<Animatable>(bots->controller()))) return;
+    wereStrolling_ = true;
+    bots->pause();
+  }
+
  private:
   Weak<ui::hall::BotManager> bots_;
   bool wereStrolling_ = false;
 };
 
 /// The figures of the scene that are on their way somewhere: each keeps a timer for its arrival.
-std::vector<std::string> walkingFigures() {
+std::vector<std::string> figuresOnTheirWay() {
   std::vector<std::string> names;
   const auto scenes = Global::sceneMgr();
   if (!scenes) return names;
@@ -321,15 +329,22 @@ Ref<Sprite> WindowWalk::windowsPane() const {
   return findAll<ui::Game>(journey_.stage.get()).at(0)->windowsPane();
 }
 
+std::vector<std::string> WindowWalk::walkingFigures() {
+  return figuresOnTheirWay();
+}
+
 LiveCounts WindowWalk::settledCounts() {
-  constexpr double settleSeconds = 4;
   constexpr int samples = 30;
   // The town's walkers stroll at random, and how many are under way varies: the counts are taken
   // with every figure standing, the walkers kept from setting out meanwhile.
-  const StrollsHeld held;
+  StrollsHeld held;
   journey_.wait(settleSeconds);
-  journey_.waitUntil([] { return walkingFigures().empty(); },
-                     [] { return "the walk of " + join(walkingFigures(), ", "); });
+  journey_.waitUntil(
+      [&held] {
+        held.keep();
+        return walkingFigures().empty();
+      },
+      [] { return "the walk of " + join(walkingFigures(), ", "); });
   Res::collectGarbage();
   const auto clientObjects = [] { return Object::liveCount() - CountedApart::liveCount(); };
   LiveCounts counts{.fewestObjects = clientObjects(),
@@ -337,6 +352,7 @@ LiveCounts WindowWalk::settledCounts() {
                     .textures = RootTexture::liveCount()};
   for (int sample = 1; sample < samples; ++sample) {
     journey_.wait(0.1);
+    held.keep();
     counts.fewestObjects = std::min(counts.fewestObjects, clientObjects());
     counts.mostObjects = std::max(counts.mostObjects, clientObjects());
     counts.textures = std::max(counts.textures, RootTexture::liveCount());

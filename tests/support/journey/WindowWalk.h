@@ -61,6 +61,10 @@ class WindowWalk {
   /// what nothing else holds when told to; nothing else caches textures for longer. Sheets and
   /// managers made on first use stay, so a caller counts after a warm-up.
   LiveCounts settledCounts();
+  /// How long the counts wait at least, for the tweens to end.
+  static constexpr double settleSeconds = 4;
+  /// The names of the figures of the scene that are on their way somewhere.
+  static std::vector<std::string> walkingFigures();
 
   /// Runs while each window or pop-up is shown, before it is closed: a benchmark draws there.
   std::function<void()> whileShown;
