@@ -12,11 +12,11 @@
 #include "tools/sandbox/game/GameServer.h"
 #include "tools/sandbox/game/Visit.h"
 #include "ui/hall/HallScene.h"
-#include "ui/hall/bots/MovearoundController.h"
 #include "ui/hall/bots/BotManager.h"
+#include "ui/hall/bots/MovearoundController.h"
 #include "ui/hall/overlay/HallScrollUI.h"
-#include "ui/scene/director/SceneManager.h"
 #include "ui/recharge/VipHallButton.h"
+#include "ui/scene/director/SceneManager.h"
 #include "ui/toolkit/windows/WindowManager.h"
 
 namespace pelor::test {
