@@ -155,6 +155,10 @@ Ref<Sound> playSound(const std::string& name, int repeatTimes) {
   return Sound::loadAndPlay(name, repeatTimes);
 }
 
+bool isLoading() {
+  return session().manager->isLoading();
+}
+
 void collectGarbage() {
   session().manager->collectGarbage();
 }

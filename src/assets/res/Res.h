@@ -54,6 +54,9 @@ Ref<MovieClip> getMovieClip(const std::string& resName, const std::string& symbo
 /// and plays nothing, if the same sound was started less than 100 ms ago.
 Ref<Sound> playSound(const std::string& name, int repeatTimes = 0);
 
+/// Whether something asked for is still on its way.
+bool isLoading();
+
 /// Frees what is not in use and was not asked for within the last second.
 void collectGarbage();
 /// The budget of the renderer's live textures, 64 MB from `init` on: where art that nothing shows

@@ -53,6 +53,8 @@ class ResManager : public Object {
   void reportBroken(ResType type, const std::string& name);
   /// Requests the group's items in order. Throws at the first refused path.
   void startGroup(const Ref<ResLoadingGroup>& group);
+  /// Whether something asked for is still on its way.
+  bool isLoading() const { return !loading_.empty(); }
   /// Sweeps at once, with a holding time of one second.
   void collectGarbage();
   /// Keeps the renderer's live textures within `bytes` where the art that the cache still holds

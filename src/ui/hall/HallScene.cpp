@@ -362,6 +362,10 @@ bool HallScene::figuresLoading() const {
   });
 }
 
+bool HallScene::isDrawnWhole() const {
+  return bgLayer_ && playerRole_ && !stageGroup_ && !figuresLoading() && !Res::isLoading();
+}
+
 void HallScene::takeStill() {
   if (!snapShotTexture_) {
     snapShotTexture_ =

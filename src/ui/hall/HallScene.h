@@ -67,6 +67,9 @@ class HallScene : public ViewMoveScene, public IHallScene {
   void stop();
   void start();
   bool isFrozen() const { return frozen_; }
+  /// Whether everything that it shows has come: its ground, its figures' packs and the overlay's
+  /// art, which come after the scene is made, in pieces.
+  bool isDrawnWhole() const;
 
   void enableBot() override;
   void enablePlayerNameDisplay();

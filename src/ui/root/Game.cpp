@@ -42,6 +42,9 @@ constexpr double overlayFadeSeconds = 0.2;
 /// its label has heard the change and the pushes that come with it have come: a purchase brings
 /// gold and VIP at once, a fight's end silver, experience and stamina.
 constexpr double figureSettleSeconds = 0.1;
+/// How often a town on its way is looked at, and how long it is waited for at most.
+constexpr double townLookSeconds = 0.05;
+constexpr double townMostWaitSeconds = 3;
 
 }  // namespace
 
@@ -112,6 +115,30 @@ void Game::onEnterHall() {
   scenePane_->addChild(hall);
   // Again after a city switch, which keeps the overlay as it is.
   hall->HallUIInit();
+  showTheTownWhenWhole();
+}
+
+void Game::showTheTownWhenWhole() {
+  // Shown at once, its first frames were black with the header's figures over them, then the
+  // ground without its people and buttons, for a few tenths of a second.
+  disposeAndReset(townDue_);
+  const auto hall = hallScene();
+  if (!hall || hall->isDrawnWhole()) return showTheTown();
+  hall->setVisible(false);
+  townWait_ = 0;
+  townDue_ = juggler().repeatCall({this, &Game::lookAtTheTown}, townLookSeconds);
+}
+
+void Game::lookAtTheTown() {
+  townWait_ += townLookSeconds;
+  const auto hall = hallScene();
+  if (hall && !hall->isDrawnWhole() && townWait_ < townMostWaitSeconds) return;
+  showTheTown();
+}
+
+void Game::showTheTown() {
+  disposeAndReset(townDue_);
+  if (const auto hall = hallScene()) hall->setVisible(true);
 }
 
 void Game::onCombatScene() {
@@ -178,6 +205,8 @@ void Game::showNotesOverTheTownAlone() {
 }
 
 void Game::snapShot() {
+  // A pop-up over the town on its way stands over it as it is.
+  showTheTown();
   dropStillImage();
   stillDue_ = juggler().delayCall({this, &Game::takeStill}, overlayFadeSeconds);
 }
@@ -217,6 +246,7 @@ void Game::dropStillImage() {
 }
 
 void Game::onDispose() {
+  disposeAndReset(townDue_);
   dropStillImage();
   if (const auto notes = Global::noteSp()) notes->setVisible(true);
   scenePane_ = nullptr;

@@ -62,6 +62,12 @@ class Game : public Sprite {
   /// one stands until then.
   void retakeStill();
   void dropStillImage();
+  /// The town comes in pieces after it is made: its ground in two stages, its figures' packs and
+  /// the overlay's art. It is shown once all have come, or after a while at most; until then the
+  /// picture before it stays, the black of the wait for the game at an entry.
+  void showTheTownWhenWhole();
+  void lookAtTheTown();
+  void showTheTown();
 
   Ref<Sprite> scenePane_;
   Ref<WindowsPane> windowsPane_;
@@ -69,6 +75,8 @@ class Game : public Sprite {
   Ref<DisplayObject> stillImage_;
   Ref<RenderTexture> stillTexture_;
   Ref<DelayedCall> stillDue_;
+  Ref<DelayedCall> townDue_;
+  double townWait_ = 0;
   bool isStarted_ = false;
 };
 

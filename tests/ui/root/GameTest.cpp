@@ -1,7 +1,13 @@
 #include <functional>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 #include <gmock/gmock.h>
 
+#include "assets/res/Res.h"
+#include "assets/storage/provider/IResStorageProvider.h"
 #include "engine/base/Error.h"
 #include "game/data/GameEvent.h"
 #include "game/data/WindowIds.h"
@@ -53,6 +59,40 @@ class BrokenWindow : public GameWindows {
 class WindowWithABadArgument : public GameWindows {
  public:
   void setData(Value) override { throw Error("a bad argument"); }
+};
+
+/// Art that is kept back until it is let through, as it comes in pieces over a few frames.
+class HeldArt : public IResStorageProvider {
+ public:
+  explicit HeldArt(Ref<IResStorageProvider> inner) : inner_(std::move(inner)) {}
+
+  void release() {
+    held_ = false;
+    for (auto& [path, callback, type] : std::exchange(waiting_, {})) {
+      inner_->asyncGetResData(path, std::move(callback), type);
+    }
+  }
+
+  std::optional<std::string> convertPath(const std::string& name, RawResType type) override {
+    return inner_->convertPath(name, type);
+  }
+  void asyncGetResData(const std::string& path, DataCallback callback, RawResType type) override {
+    if (held_) {
+      waiting_.emplace_back(path, std::move(callback), type);
+    } else {
+      inner_->asyncGetResData(path, std::move(callback), type);
+    }
+  }
+  void registerAutoReloadTexture(const Ref<IAutoReloadTexture>& texture) override {
+    inner_->registerAutoReloadTexture(texture);
+  }
+  bool supportsIndex() const override { return inner_->supportsIndex(); }
+  bool resExists(const std::string& name) const override { return inner_->resExists(name); }
+
+ private:
+  Ref<IResStorageProvider> inner_;
+  bool held_ = true;
+  std::vector<std::tuple<std::string, DataCallback, RawResType>> waiting_;
 };
 
 /// A director that can stage a fight without the combat of the simulator.
@@ -120,6 +160,40 @@ TEST_F(GameTest, EntersTheMainCityAndLetsTheGuideGoOn) {
   EXPECT_EQ(player()->NewbieGuideStep, 5);
   EXPECT_EQ(director()->hallSceneId(), SceneManager::kMainCity);
   EXPECT_TRUE(overlay()->topStrip());
+}
+
+/// The town's art on its way.
+class TownOnItsWayTest : public GameTest {
+ protected:
+  TownOnItsWayTest() { Res::init(art); }
+
+  Ref<HeldArt> art = make<HeldArt>(Res::getStorageProvider());
+};
+
+// The town comes in pieces after it is made: shown at once, an entry's first frames were black
+// with the header's figures, then the ground without its people and buttons. It is shown once all
+// has come, and, where some art never comes, after a while.
+TEST_F(TownOnItsWayTest, IsShownOnceItCanBeDrawnWhole) {
+  start();
+  ASSERT_TRUE(showsHall());
+  EXPECT_FALSE(hall()->visible());
+  EXPECT_FALSE(hall()->bgLayer());
+  art->release();
+  for (int frame = 0; frame < 60 && !hall()->isDrawnWhole(); ++frame) {
+    EXPECT_FALSE(hall()->visible());
+    advance(0.02);
+  }
+  ASSERT_TRUE(hall()->isDrawnWhole());
+  advance(0.05);
+  EXPECT_TRUE(hall()->visible());
+}
+
+TEST_F(TownOnItsWayTest, IsShownAfterAWhileWhereItsArtNeverComes) {
+  start();
+  advance(2.4);
+  EXPECT_FALSE(hall()->visible());
+  advance(0.2);
+  EXPECT_TRUE(hall()->visible());
 }
 
 TEST_F(GameTest, AGuideFurtherOnStaysWhereItIs) {
