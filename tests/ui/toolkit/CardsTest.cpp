@@ -262,6 +262,23 @@ TEST_F(Cards, TheWidestWholeAmountOfReceivedCurrenciesKeepsToItsColumn) {
   }
 }
 
+// The received rewards stand in two columns 120 apart and rows 38 apart: a currency's sign and
+// amount at its cell's top, 12 in, an item's icon 2 lower and 15 in, whatever kinds share a row.
+TEST_F(Cards, ReceivedRewardsStandInTheirCells) {
+  const auto pane = GetRewardPane::show("", {ResourceDB::create(Enums::eResourceType_Money, 6000),
+                                             ResourceDB::create(Enums::eResourceType_Item, 3, 22),
+                                             ResourceDB::create(Enums::eResourceType_Gold, 50)});
+  settle();
+  const auto amounts = findAll<ResIconLabel>(pane);
+  const auto icons = findAll<IconBaseLab>(pane);
+  ASSERT_EQ(amounts.size(), 2u);
+  ASSERT_EQ(icons.size(), 1u);
+  const auto at = [](const DisplayObject& reward) { return Point{reward.x(), reward.y()}; };
+  EXPECT_EQ(at(*amounts[0]), (Point{12, 0})) << "silver, first row, first column";
+  EXPECT_EQ(at(*icons[0]), (Point{135, 2})) << "the item beside it";
+  EXPECT_EQ(at(*amounts[1]), (Point{12, 38})) << "gold, second row";
+}
+
 TEST_F(Cards, AReceivedCurrencyIsDrawnAsItsPriceLabelScaledDown) {
   const auto pane = GetRewardPane::show("", {ResourceDB::create(Enums::eResourceType_Gold, 500)});
   const auto price = make<ResIconLabel>(ResourceAmount{.type = Enums::eResourceType_Gold,
