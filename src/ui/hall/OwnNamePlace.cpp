@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
-#include <unordered_map>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -36,7 +34,7 @@ constexpr double kRightBefore = 20;
 /// plate room under that plate's quest mark: over the tips of the hair, the hat or the helmet.
 constexpr double kOntoTheHead = 12;
 /// The steps in which the player's own name is moved off the townsfolk's faces.
-constexpr double kOffFigureStep = 2;
+constexpr double kOffFacesStep = 2;
 
 /// How far the townsfolk's heads and the top of the player's own figure sway as they stand: a
 /// place that the player's own name took off a face stands while they sway by no more, so that the
@@ -573,8 +571,8 @@ bool offFaces(const Sprite& scene, const Rect& view, const std::vector<Rect>& ta
       fitsOff(kept.x, kept.y, swayed(-kFaceSway)))
     best = kept;
   const bool keeps = best.has_value();
-  for (double down = 0; !keeps && down <= lowest; down += kOffFigureStep) {
-    for (double by = 0; by <= reach; by += kOffFigureStep) {
+  for (double down = 0; !keeps && down <= lowest; down += kOffFacesStep) {
+    for (double by = 0; by <= reach; by += kOffFacesStep) {
       if (best && std::hypot(by, down) >= std::hypot(best->x, best->y)) break;
       for (const double across : {by, -by}) {
         if (fits(across, down)) {

@@ -2,7 +2,6 @@
 
 #include <optional>
 #include <tuple>
-#include <unordered_set>
 #include <vector>
 
 #include "engine/render/Geometry.h"

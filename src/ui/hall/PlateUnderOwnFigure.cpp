@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
-#include "assets/res/fle/MovieClip.h"
 #include "engine/display/Sprite.h"
 #include "ui/hall/LabelRoom.h"
 #include "ui/hall/NPCSceneUnit.h"
 #include "ui/hall/TownLabels.h"
-#include "ui/scene/sprites/HallSceneUnit.h"
 
 namespace pelor::ui::hall::labels {
 namespace {
