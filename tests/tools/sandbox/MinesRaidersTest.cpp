@@ -287,6 +287,33 @@ TEST_F(MinesTest, ABandHeldAtAClaimThatEndsBeforeItsHourIsToldThatItGoesFreeWith
   }
 }
 
+// A player who takes the mine where its own band is held frees the band: the word of it, which the
+// mine's taking brings as the fight ends, comes once the fight's result is up, as the words of
+// the mines that fall due during a fight do, not over the fight's end.
+TEST_F(MinesTest, TheWordOfABandFreedByItsOwnersWonFightComesAfterTheFightsResult) {
+  Miner miner;
+  miner.page(1, 0);
+  MineField& field = miner.world.mineFields.at(World::newServer);
+  const auto mine = mines::findMine(field, 103);
+  const std::string holder =
+      fmt::format("S{}.{}", World::newServer, mine->OccupationPlayer->PlayerInfo->Name);
+  ASSERT_EQ(miner.steal(103, team(101)), 0);
+  ASSERT_TRUE(townsfolkCatchThief(*miner.visit));
+  miner.flush();
+  ASSERT_THAT(miner.prompts, ElementsAre("9501 " + holder));
+  miner.advance(5);
+  ASSERT_EQ(miner.ask([&] { return miner.rpc->RequestOccupyMineralCombat(1, 103, team(106)); }), 0);
+  // Nobody can hurt anybody in this world: the win is taken as the client reports it.
+  miner.visit->character->fight->seeded = nullptr;
+  miner.rpc->LocalCombatEnd(1, 0, {}, {});
+  miner.flush();
+  ASSERT_EQ(mine->OccupationPlayer->PlayerInfo->Name, "Ann");
+  miner.advance(2);
+  EXPECT_THAT(miner.prompts, SizeIs(1)) << "the fight's result comes first";
+  miner.advance(3);
+  EXPECT_THAT(miner.prompts, ElementsAre("9501 " + holder, "9527 " + holder));
+}
+
 // A raid cut short, as another player or a townsperson takes the mine or its holder gives it up,
 // brings its band the part of its haul that it ran for, told as a raid's end is; the claim loses
 // that.

@@ -81,6 +81,10 @@ void credit(Visit& visit, EntityId player, const MineralResDB& mine, int amount)
 /// next entry should the client go first. While the player fights on that client the word waits
 /// until the fight's result is up.
 void say(Visit& client, MineField& field, int prompt, std::vector<std::string> words);
+/// The client's fight has just ended, and what its end brings about at the mines is yet to be
+/// told: the words of the mines to that client wait until the fight's result is up, as those that
+/// fall due during a fight do.
+void holdWordsForTheFightsResult(Visit& client, MineField& field);
 /// Tells a player how a raid or a hold went, by the server's prompt, through the player's own
 /// client whichever client's request or wake has brought the mines up to the clock. A player who
 /// is away is told as it comes in again; the log keeps the fight meanwhile. `at` is when what it

@@ -111,7 +111,9 @@ void ownMines(Visit& visit, const request::GetSelfMineralInfo& asked) {
   MineField& field = mineField(visit);
   const EntityId self = visit.player().entityId;
   asked.reply(0, heldBy(field, self), raidedBy(field, self));
-  // The mines window asks as it opens, and again as the player comes back from a fight there.
+  // The mines window asks as it opens, and again as the player comes back from a fight there:
+  // what waited for the fight's result need wait no longer.
+  field.afterFight.erase(self.value());
   tellUntold(visit, field);
 }
 
@@ -184,6 +186,8 @@ int winMine(Visit& visit, const Fight& fight, int, RecordList<ResourceDB>&) {
   if (!mine) return 0;
   const auto defender = mine->OccupationPlayer->PlayerInfo;
   record(field, *idOf(visit.player()), *defender, mine->ID, visit.world.now());
+  // The taking may end the winner's own raid there, or free its band held there.
+  holdWordsForTheFightsResult(visit, field);
   if (mine->State != 0 && std::ssize(heldBy(field, visit.player().entityId)) < mostMines) {
     // The raider there takes its haul so far, and the holder who lost it keeps what its full
     // hours and its slaves earned till the fight, less that.

@@ -83,6 +83,11 @@ void say(Visit& client, MineField& field, int prompt, std::vector<std::string> w
            }});
 }
 
+void holdWordsForTheFightsResult(Visit& client, MineField& field) {
+  if (field.afterFight.insert(client.player().entityId.value()).second)
+    tellAfterTheFight(client, client.world.nowMillis());
+}
+
 void tellPlayer(Visit& visit, MineField& field, EntityId player, int prompt,
                 std::vector<std::string> words, int at) {
   if (field.isFollowing) {
