@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -10,6 +11,7 @@
 #include "game/data/Global.h"
 #include "game/data/Lang.h"
 #include "game/data/WindowIds.h"
+#include "game/data/sheets/SheetVipLevelData.h"
 #include "game/model/DataManager.h"
 #include "game/records/Player.h"
 #include "game/records/PushRechargeDB.h"
@@ -112,6 +114,30 @@ TEST_F(Recharge, TheWebCheckoutOpensThePayPageAndThePaymentComesByPush) {
   EXPECT_EQ(sandbox.checkoutsPaid, 2);
   EXPECT_GT(Object::liveCount(), all);
   EXPECT_EQ(Object::liveCount() - all, CountedApart::liveCount() - apart);
+}
+
+// A purchase that raises the VIP level names the level reached 2 s after the purchase's own word,
+// over whatever the player has gone to meanwhile: a player who leaves the goods at once reads it
+// over the town.
+TEST_F(Recharge, ARisenVipLevelIsToldOverTheTownWhenTheGoodsAreLeftAtOnce) {
+  enterAsVeteran();
+  Player& served = sandbox.game->visit().player();
+  const auto next = SheetVipLevelData::findByPK(served.VipLevel + 1);
+  ASSERT_TRUE(next);
+  served.VipExp = next->RechargeAmount - 1;
+  openGoods();
+  tap("620 gold");
+  waitUntil([&] { return !runtime.application().openedAddresses.empty(); });
+  visit(runtime.application().openedAddresses.back());
+  waitFor(Lang::RechargeSuccess());
+  tap(WayOut::find(*findAll<ui::recharge::VIPLayer>(stage.get()).back()));
+  wait(0.5);
+  EXPECT_FALSE(WindowManager::isOen);
+  waitUntil([&] {
+    return std::ranges::any_of(visibleTexts(), [](const std::string& text) {
+      return text.starts_with("You have risen to VIP ");
+    });
+  });
 }
 
 // The veteran's purchases brought it to VIP 6 and keep its month card running: the gold window
