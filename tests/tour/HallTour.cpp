@@ -1,8 +1,11 @@
 #include "tests/tour/HallTour.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include <fmt/core.h>
 
 #include "assets/res/fle/MovieClip.h"
 #include "engine/render/Geometry.h"
@@ -13,6 +16,7 @@
 #include "game/data/sheets/SheetNPCData.h"
 #include "game/model/activities/ActivityManager.h"
 #include "game/records/CityPlayerDB.h"
+#include "game/records/MarketStateDB.h"
 #include "game/records/Player.h"
 #include "game/records/ResourceDB.h"
 #include "ui/gamble/ButtonCell.h"
@@ -30,6 +34,8 @@
 #include "ui/scene/director/SceneManager.h"
 #include "ui/scene/sprites/HallSceneUnit.h"
 #include "ui/scene/sprites/SceneUnitLayer.h"
+#include "ui/scene/unit/MoveManager.h"
+#include "ui/scene/unit/UnitData.h"
 #include "ui/toolkit/buttons/GameButton.h"
 #include "ui/toolkit/buttons/GameImageButton.h"
 #include "ui/toolkit/buttons/SpriteButton.h"
@@ -217,6 +223,83 @@ TEST_P(HallTour, ByTheMapInACrowd) {
   answerCityPlayers(21);
   advance(30);
   picture("hall-by-the-map-crowd");
+}
+
+// The townsfolk whose plates come under the Bind button at the screen's right, as the player walks
+// so that each stands under it, the gem and mystic shops open for a while: each plate is read clear
+// of the button, or gives way. Gem Cutter Ilsa's, 18 units under the button's foot, gave way for as
+// long as she stood under it: it goes down onto the top of her turban. The Mystic Trader's, gone
+// down, would meet Scout Corin's or Goldsmith Orla's; the Stone Sage's, which stands on his hood
+// already, and Mine Foreman Gorrik's, 34 units deep, find no place: they give way there. The
+// Trial Keeper's stands below the button.
+TEST_P(HallTour, PlatesUnderTheBindButton) {
+  auto player = TestModel::newPlayer();
+  player->Level = 60;
+  enter(player);
+  for (const int type : {2, 5}) {
+    server.push().ChangeShopState(record<MarketStateDB>([&](auto& m) {
+      m.Type = type;
+      m.MarketState = MarketStateDB::openForATime;
+      m.MarketCloseTime = now() + 7200;
+    }));
+  }
+  Global::sceneMgr.set(make<SceneManager>());
+  Ref<ui::hall::ActivityButton> bind;
+  int city = 0;
+  int ilsaReadUnder = 0;
+  for (const int id : {8, 11, 21, 18, 19}) {
+    const auto row = SheetNPCData::findByPK(id);
+    ASSERT_TRUE(row);
+    SCOPED_TRACE(row->Name);
+    if (row->SceneId != city) {
+      city = row->SceneId;
+      director()->setHallPlayerPos(Point{static_cast<double>(row->PosX), row->PosY + 20.0});
+      enterCity(city);
+      if (city == SceneManager::kMainCity) answerCityPlayers(0);
+      advance(2);
+      for (const auto& button : findAll<ui::hall::ActivityButton>(stage.get())) {
+        if (button->actionId() == WindowIds::WINDOW_BOUND_ACCOUNT) bind = button;
+      }
+      ASSERT_TRUE(bind);
+    }
+    const auto scene = director()->combatScene();
+    Ref<ui::hall::NPCSceneUnit> figure;
+    for (const auto& npc : findAll<ui::hall::NPCSceneUnit>(scene->unitLayer())) {
+      if (npc->npcData()->ID == id) figure = npc;
+    }
+    ASSERT_TRUE(figure);
+    // From the middle of the screen to its right edge, the button's column over it.
+    for (int across = 420; across <= 780; across += 20) {
+      SCOPED_TRACE(across);
+      scene->playerRole()->moveMgr()->Teleport({row->PosX - (across - 400.0), row->PosY + 20.0});
+      advance(1);
+      const auto& plate = figure->textName();
+      ASSERT_TRUE(plate && plate->visible()) << "the shop is open";
+      const Rect at = plate->globalBounds();
+      const Rect button = bind->globalBounds();
+      const bool under = at.right() > button.x && at.x < button.right();
+      if (plate->alpha() == 0) continue;
+      const Rect room{button.x - 6, button.y - 2, button.width + 12, button.height + 4};
+      EXPECT_TRUE(room.intersection(at).isEmpty()) << "read clear of the button";
+      const double feet = figure->localToGlobal({0, 0}).x;
+      EXPECT_TRUE(at.x + 12 <= feet && feet <= at.right() - 12) << "over its figure";
+      double head = at.bottom();
+      for (const auto& part : figure->roleMC()->children()) {
+        if (part->alpha() > 0 && !part->globalBounds().isEmpty())
+          head = std::min(head, part->globalBounds().y);
+      }
+      EXPECT_LE(at.bottom(), head + 4 + 0.5) << "not across its face";
+      if (id == 8 && under) ++ilsaReadUnder;
+    }
+    for (const int across : {500, 600, 700}) {
+      scene->playerRole()->moveMgr()->Teleport({row->PosX - (across - 400.0), row->PosY + 20.0});
+      advance(1);
+      picture(fmt::format("hall-plates-under-bind-{}-{}", id, across));
+    }
+  }
+  if (GetParam() == 450) {
+    EXPECT_GT(ilsaReadUnder, 4) << "Gem Cutter Ilsa's plate is read under the button";
+  }
 }
 
 // Where the player stands at Merchant Tobin, with Steward Pell, Festival Crier Wynn and Host Odo

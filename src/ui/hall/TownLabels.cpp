@@ -166,6 +166,9 @@ void slideOnScreen(const Sprite& scene, const Rect& view, DisplayObject& plate,
 /// How far a plate goes down or up out of the way of what the overlay draws, as a share of its
 /// height: so far it still stands over its figure's head.
 constexpr double kOffOverlayShare = 1.0 / 3;
+/// How far onto the top of its figure's head a plate may go down from under what the overlay draws,
+/// further than `kOffOverlayShare`: so far it still reads as over the head, not across the face.
+constexpr double kOntoOwnHead = 4;
 /// How far in from a plate's end its figure stands at least when it moves along its line out of the
 /// way of the overlay, so that it still spans the figure's head and reads as its.
 constexpr double kOverFigure = 12;
@@ -244,12 +247,20 @@ void offOverlay(const Sprite& scene, const Rect& view, const std::vector<Rect>& 
   };
   const double at = scene.globalToLocal(figure->localToGlobal({0, 0})).x;
   const double limitY = bounds.height * kOffOverlayShare;
+  // Down from under a button it may go as far as the top of its figure's head: under the Bind
+  // button, Gem Cutter Ilsa's and the Mystic Trader's plates lay 12 and 18 units deep, and gave way
+  // for as long as they stood under it, with room over their heads.
+  double limitDown = limitY;
+  if (const auto npc = refCast<NPCSceneUnit>(figure)) {
+    if (const auto head = faceOf(scene, *npc))
+      limitDown = std::max(limitDown, head->y + kOntoOwnHead - bounds.bottom());
+  }
   // Down, up or along its line, or down or up and then along it from there: under one button and
   // beside another, as Elder Maren's under "7 Days" and by News with the player before Steward
   // Pell, only the two moves together clear it.
   std::vector<Point> tries;
   for (const double by : {0.0, down, -up}) {
-    if ((by == 0 && !tries.empty()) || std::abs(by) > limitY) continue;
+    if ((by == 0 && !tries.empty()) || (by < 0 && -by > limitY) || by > limitDown) continue;
     const Rect from{bounds.x, bounds.y + by, bounds.width, bounds.height};
     if (by != 0) tries.push_back({0, by});
     const auto [right, left] =
