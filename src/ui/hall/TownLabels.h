@@ -92,6 +92,9 @@ struct LabelReturns {
 /// title keep off the townsfolk's quest marks too, with more room beside them than a label keeps,
 /// and no plate slides or rises onto a mark to make room for them; the other labels cross the marks
 /// as they cross the figures. What hides a name for other reasons is left as it is.
+/// A townsperson's quest mark under what the overlay draws gives way as a label does, its figure
+/// staying; a plate under it first moves the least way clear: a few units down or up, down as far
+/// as its own figure's head, or along its line.
 ///
 /// `scene` is the space in which all of them are compared, and `view` the screen in it; `own` is
 /// the player's name, or null; `above` is what stands over the town besides the overlay, such as
