@@ -43,6 +43,7 @@
 #include "ui/toolkit/compose/ComposeDate.h"
 #include "ui/toolkit/messages/TextPopupPane.h"
 #include "ui/toolkit/popups/PopUpManager.h"
+#include "ui/toolkit/style/AssetsPack.h"
 #include "ui/toolkit/windows/GameWindows.h"
 #include "ui/toolkit/windows/WindowManager.h"
 #include "ui/toolkit/windows/WindowTable.h"
@@ -301,10 +302,13 @@ void WindowWalk::closeShown(const Ref<DisplayObject>& window, const std::string&
   if (shownWindow(journey_.stage.get()) || WindowManager::isOen)
     throw Error("{} left a window open", what);
   // A toast is no pop-up left behind: it goes by itself, and the server's words come as toasts
-  // whatever window is open, as a raid's end told while the bag is.
+  // whatever window is open, as a raid's end told while the bag is. A red one is: it tells that
+  // something the window asked for, opening or closing, was refused.
   const auto popUps = PopUpManager::popUps();
-  if (std::any_of(popUps.begin(), popUps.end(),
-                  [](const auto& popUp) { return !refCast<TextPopupPane>(popUp); }))
+  if (std::any_of(popUps.begin(), popUps.end(), [](const auto& popUp) {
+        const auto toast = refCast<TextPopupPane>(popUp);
+        return !toast || toast->color() == AssetsPack::LABEL_RED;
+      }))
     throw Error("{} left a pop-up", what);
 }
 

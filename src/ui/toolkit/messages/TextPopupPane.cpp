@@ -49,6 +49,10 @@ void TextPopupPane::setColor(Rgb color) {
   text_->setColor(color);
 }
 
+Rgb TextPopupPane::color() const {
+  return text_->color();
+}
+
 void TextPopupPane::centreAt(double x) {
   const double screen = designArea().width;
   const double half = (text_->width() + 40) / 2;

@@ -16,6 +16,8 @@ class TextPopupPane : public Sprite {
   TextPopupPane(std::string text, Rgb color);
 
   void setColor(Rgb color);
+  /// The colour of its words: red tells of a refusal or an error.
+  Rgb color() const;
   /// Moves the box sideways so that its middle stands at `x` of the screen, as near as the
   /// screen's edges let it; it is made standing in the screen's middle.
   void centreAt(double x);
