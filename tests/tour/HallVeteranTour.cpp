@@ -264,15 +264,17 @@ TEST_P(HallTourOfTheVeteran, ElderMarensQuestMarkGivesWayUnderTheButtons) {
   waitUntil([&] { return hall() && hall()->playerRole() && hall()->isOnStage(); });
   wait(1);
   const auto scene = hall();
-  Ref<ui::hall::NPCSceneUnit> maren;
+  // The elder's mark, and Wayfarer Nell's, who stands before her further left.
+  Ref<ui::hall::NPCSceneUnit> maren, nell;
   for (const auto& npc : findAll<ui::hall::NPCSceneUnit>(scene->unitLayer())) {
     if (npc->npcData()->ID == 7) maren = npc;
+    if (npc->npcData()->ID == 30) nell = npc;
   }
-  ASSERT_TRUE(maren && maren->questMark());
-  // The parts of her picture that draw the mark, within the box over where it bobs.
-  const auto markParts = [&] {
+  ASSERT_TRUE(maren && maren->questMark() && nell && nell->questMark());
+  // The parts of a picture that draw its mark, within the box over where it bobs.
+  const auto markParts = [&](const Ref<ui::hall::NPCSceneUnit>& figure) {
     std::vector<Ref<DisplayObject>> parts;
-    const Rect box = maren->questMark()->globalBounds();
+    const Rect box = figure->questMark()->globalBounds();
     const auto collect = [&](const auto& self, const Ref<DisplayObject>& object) -> void {
       if (const auto sprite = refCast<Sprite>(object); sprite && sprite->numChildren()) {
         for (const auto& child : sprite->children()) self(self, child);
@@ -280,7 +282,7 @@ TEST_P(HallTourOfTheVeteran, ElderMarensQuestMarkGivesWayUnderTheButtons) {
         parts.push_back(object);
       }
     };
-    collect(collect, maren->roleMC());
+    collect(collect, figure->roleMC());
     return parts;
   };
   int read = 0, gone = 0;
@@ -289,23 +291,36 @@ TEST_P(HallTourOfTheVeteran, ElderMarensQuestMarkGivesWayUnderTheButtons) {
       SCOPED_TRACE(fmt::format("{} at {}", what, x));
       scene->playerRole()->moveMgr()->Teleport({x, 262});
       wait(0.5);
-      const auto parts = markParts();
+      const auto parts = markParts(maren);
       ASSERT_FALSE(parts.empty());
       const bool shown = parts.front()->alpha() > 0;
       for (const auto& part : parts) EXPECT_EQ(part->alpha() > 0, shown) << "the mark is whole";
       (shown ? read : gone)++;
-      // Sampled through a second, as the mark bobs.
-      for (int frame = 0; frame < 6 && shown; ++frame) {
-        for (const auto& part : markParts()) {
+      // What the buttons draw, shown: their pictures and captions.
+      std::vector<Rect> buttonsDrawn;
+      const auto collectDrawn = [&](const auto& self, const Ref<DisplayObject>& object) -> void {
+        if (!object->visible() || object->alpha() <= 0) return;
+        if (const auto sprite = refCast<Sprite>(object); sprite && sprite->numChildren()) {
+          for (const auto& child : sprite->children()) self(self, child);
+        } else if (const Rect at = object->globalBounds(); !at.isEmpty()) {
+          buttonsDrawn.push_back(at);
+        }
+      };
+      for (const auto& button : findAll<ui::hall::ActivityButton>(stage.get())) {
+        collectDrawn(collectDrawn, button);
+      }
+      // Sampled through a second, as the marks bob.
+      for (int frame = 0; frame < 6; ++frame) {
+        auto drawn = markParts(maren);
+        for (const auto& part : markParts(nell)) drawn.push_back(part);
+        for (const auto& part : drawn) {
           if (part->alpha() <= 0) continue;
           const Rect at = part->globalBounds();
           const double sx = at.width / part->boundsIn(*scene).width;
           const Rect room{at.x - 6 * sx, at.y - 2 * sx, at.width + 12 * sx, at.height + 4 * sx};
-          for (const auto& button : findAll<ui::hall::ActivityButton>(stage.get())) {
-            if (button->visible() && button->alpha() > 0) {
-              EXPECT_TRUE(button->globalBounds().intersection(room).isEmpty())
-                  << "the mark lies under or by a button";
-            }
+          for (const Rect& button : buttonsDrawn) {
+            EXPECT_TRUE(button.intersection(room).isEmpty())
+                << "the mark lies under or by a button";
           }
         }
         wait(1.0 / 6);
