@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "assets/res/fle/MovieClip.h"
@@ -10,7 +11,7 @@
 #include "tests/ui/hall/HallFixture.h"
 #include "ui/hall/NPCSceneUnit.h"
 #include "ui/hall/bots/BotManager.h"
-#include "ui/hall/bots/GroundBehindTheMap.h"
+#include "ui/hall/bots/GroundBehind.h"
 #include "ui/hall/bots/MovearoundController.h"
 #include "ui/hall/overlay/HallUI.h"
 #include "ui/scene/director/SceneManager.h"
@@ -27,14 +28,29 @@ bool overlap(const Rect& a, const Rect& b) {
 }
 
 /// The sample town's Map of the Realm and Scout Corin before its right end, where the ground runs
-/// back to the wall at y 110 behind them.
+/// back to the wall at y 110 behind them, and Elder Maren before the fountain, with Wayfarer Nell
+/// before her left.
 class WalkersTest : public testing::Test, public HallFixture {
  protected:
   static void sampleMap(std::vector<SheetNPCData>& rows) {
-    std::erase_if(rows, [](const SheetNPCData& row) { return row.ID == 13 || row.ID == 9; });
+    std::erase_if(rows, [](const SheetNPCData& row) {
+      return row.ID == 13 || row.ID == 9 || row.ID == 7 || row.ID == 30;
+    });
     rows.push_back(
         {.ID = 13, .Shape = 2013, .Type = 2, .SceneId = 2000, .PosX = 1560, .PosY = 212});
     rows.push_back({.ID = 9, .Shape = 2048, .Type = 2, .SceneId = 2000, .PosX = 1700, .PosY = 240});
+    rows.push_back({.ID = 7,
+                    .Shape = 2007,
+                    .Type = 2,
+                    .SceneId = 2000,
+                    .PosX = 560,
+                    .PosY = 250,
+                    .ActionId = 17});
+    rows.push_back({.ID = 30, .Shape = 2030, .Type = 1, .SceneId = 2000, .PosX = 440, .PosY = 258});
+    // The fisherman, away from the elder, whose face stood under the name of one before him.
+    std::erase_if(rows, [](const SheetNPCData& row) { return row.ID == 23; });
+    rows.push_back(
+        {.ID = 23, .Shape = 2023, .Type = 3, .SceneId = 2000, .PosX = 1000, .PosY = 280});
   }
 
   WalkersTest() : HallFixture(sampleMap) {
@@ -120,6 +136,31 @@ TEST_F(WalkersTest, NoneIsDrawnOverTheMapOfTheRealmOrTheScoutBeforeIt) {
   EXPECT_TRUE(behindInTheHarbour);
 }
 
+// Elder Maren stands before the fountain, the wayfarer before her left: walkers placed on the
+// fountain's terrace behind them, or walking across it, were drawn over their heads, her plate and
+// her mark, riders above all, as they came and went. Over many placings and the walks after each,
+// none stands or passes there.
+TEST_F(WalkersTest, NoneIsDrawnOverTheElderOrTheWayfarerFromBehindTheFountain) {
+  enterHall();
+  answerCityPlayers(players);
+  ASSERT_TRUE(npc(7) && npc(30));
+  std::vector<std::string> over;
+  for (int placing = 0; placing < 6; ++placing) {
+    hall()->enableBot();
+    const auto asked = server.requests();
+    if (std::ranges::find(asked, "RequestCityPlayers") != asked.end()) answerCityPlayers(players);
+    for (double t = 0; t < 40; t += 0.25) {
+      advance(0.25);
+      for (const int id : {7, 30}) {
+        for (const auto& at : walkersOver(id)) {
+          over.push_back(fmt::format("{} at {} in placing {} after {} s", id, at, placing, t));
+        }
+      }
+    }
+  }
+  EXPECT_THAT(over, testing::IsEmpty());
+}
+
 // Wherever a walker may stand, placed or at the end of a walk, beside the ground behind the map
 // too, as just behind the scout's shoulder where a walk to the Mystic Trader ends: on foot or
 // riding, none is drawn over the board or the scout from behind. A walk passes nowhere else.
@@ -128,7 +169,7 @@ TEST_F(WalkersTest, NoneStandsDrawnOverTheMapOrTheScoutFromItsSide) {
   enterHall();
   answerCityPlayers(players);
   hall()->bots()->controller()->stopBots();
-  const auto ground = GroundBehindTheMap::of(2000);
+  const auto ground = GroundBehind::ofTheMap(2000);
   ASSERT_TRUE(ground);
   for (const auto& walker : avatars()) {
     if (walker->unitData() == avatar()) continue;
@@ -164,9 +205,10 @@ TEST_F(WalkersTest, AWalkerWhoStopsBeforeATownspersonKeepsItsName) {
     if (figure->unitData() != avatar()) walker = figure;
   }
   ASSERT_TRUE(walker && walker->unitTitle());
-  // Where the stroll to the townsperson at (550, 280) may end, held there.
+  // Where the stroll to the townsperson at (1000, 280) may end, held there, the player aside.
+  avatar()->moveMgr()->Teleport(Point{800, 330});
   for (int frame = 0; frame < 60; ++frame) {
-    walker->unitData()->moveMgr()->Teleport(Point{560, 300});
+    walker->unitData()->moveMgr()->Teleport(Point{1010, 300});
     advance(1.0 / 60);
   }
   const Rect name = walker->unitTitle()->globalBounds();

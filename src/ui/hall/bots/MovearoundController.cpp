@@ -50,8 +50,8 @@ std::vector<Point> markedTownsfolk(const CommonScene& scene) {
 void MovearoundController::init(const Ref<SceneManager>& sceneManager) {
   BotController::init(sceneManager);
   const int city = currentCity();
-  behindTheMap_ = GroundBehindTheMap::of(city);
-  plates_ = PlatesInSight::of(city, behindTheMap_);
+  behind_ = GroundBehind::of(city);
+  plates_ = PlatesInSight::of(city, behind_);
   plates_->keepTownsfolksFigures(city);
 }
 
@@ -62,7 +62,8 @@ double MovearoundController::figureHeight(const UnitData& unit) {
 }
 
 Point MovearoundController::standingSpot(Point spot, const UnitData& unit, double right) const {
-  const Point before = behindTheMap_ ? behindTheMap_->before(spot) : spot;
+  Point before = spot;
+  for (const auto& ground : behind_) before = ground.before(before);
   return plates_ ? plates_->standingSpot(before, figureHeight(unit),
                                          HallSceneUnit::isMounted(unit.mountLevel()), right,
                                          [] { return randomBetween(0, 1); })
@@ -173,7 +174,7 @@ void MovearoundController::makeWayForThePlayer(bool coming) {
       continue;
     }
     const Point target = standingSpot(end, unit, kWalksRight);
-    move->moveTo(behindTheMap_ ? aroundTheMap(move->position(), target, unit) : target);
+    move->moveTo(aroundTheGrounds(move->position(), target, unit));
   }
 }
 
@@ -182,27 +183,38 @@ void MovearoundController::randomMove(const Ref<BotState>& bt, const Value& /*ar
   const auto& move = bt->unitData->moveMgr();
   const Point from = move->position();
   const Point target = standingSpot(chooseTarget(), *bt->unitData, kWalksRight);
-  move->moveTo(behindTheMap_ ? aroundTheMap(from, target, *bt->unitData) : target);
+  move->moveTo(aroundTheGrounds(from, target, *bt->unitData));
   scheduleTask(bt, randomBetween(0, kNextDelay), {this, &MovearoundController::randomMove});
 }
 
-Point MovearoundController::aroundTheMap(Point from, Point target, const UnitData& unit) const {
-  // A walk that would cross the ground behind the map ends before it. Where it ends, it leaves the
-  // plates in sight too, at a spot that it reaches without crossing the ground: beside the end, or
-  // where it stands, the walker's own spot being one of those tried; one beside the map, whose walk
-  // steps straight forward first, may find it on its own side of the ground, where the end
-  // straight before it stood on the player who had come to stand behind it, by Recruiter Hale.
-  // Only where none leaves them in sight does it take the end before the ground.
-  const Point end = behindTheMap_->walkTo(from, target);
+Point MovearoundController::walkTo(Point from, Point target) const {
+  Point end = target;
+  for (const auto& ground : behind_) end = ground.walkTo(from, end);
+  return end;
+}
+
+bool MovearoundController::crossesAGround(Point from, Point to) const {
+  return std::ranges::any_of(behind_,
+                             [&](const GroundBehind& ground) { return ground.crosses(from, to); });
+}
+
+Point MovearoundController::aroundTheGrounds(Point from, Point target, const UnitData& unit) const {
+  // A walk that would cross the ground behind the map, or behind the fountain, ends before it.
+  // Where it ends, it leaves the plates in sight too, at a spot that it reaches without crossing
+  // the ground: beside the end, or where it stands, the walker's own spot being one of those tried;
+  // one beside the map, whose walk steps straight forward first, may find it on its own side of the
+  // ground, where the end straight before it stood on the player who had come to stand behind it,
+  // by Recruiter Hale. Only where none leaves them in sight does it take the end before the ground.
+  const Point end = walkTo(from, target);
   if (end == target) return end;
   const Point beside = standingSpot(end, unit, kWalksRight);
-  std::vector<Point> stops{beside,
-                           standingSpot(behindTheMap_->walkTo(from, beside), unit, kWalksRight),
+  std::vector<Point> stops{beside, standingSpot(walkTo(from, beside), unit, kWalksRight),
                            standingSpot(from, unit, kWalksRight)};
-  if (from.x <= behindTheMap_->left())
-    stops.push_back(standingSpot(from, unit, behindTheMap_->left()));
+  for (const auto& ground : behind_) {
+    if (from.x <= ground.left()) stops.push_back(standingSpot(from, unit, ground.left()));
+  }
   for (const Point stop : stops) {
-    if (!behindTheMap_->crosses(from, stop) && !hidesPlates(stop, unit)) return stop;
+    if (!crossesAGround(from, stop) && !hidesPlates(stop, unit)) return stop;
   }
   return end;
 }

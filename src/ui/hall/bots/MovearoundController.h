@@ -5,7 +5,7 @@
 
 #include "engine/render/Geometry.h"
 #include "ui/hall/bots/BotController.h"
-#include "ui/hall/bots/GroundBehindTheMap.h"
+#include "ui/hall/bots/GroundBehind.h"
 #include "ui/hall/bots/PlatesInSight.h"
 
 namespace pelor {
@@ -40,8 +40,9 @@ class MovearoundController : public BotController {
   static constexpr double kWalksRight = 2400;
   static constexpr double kPlacedRight = 1990;
 
-  /// Where `unit`, placed at `spot`, stands: there, or straight before the ground behind the map,
-  /// or beside the plates and signs that its figure would hide there, left of `right`.
+  /// Where `unit`, placed at `spot`, stands: there, or straight before the ground behind the map or
+  /// the fountain, or beside the plates and signs that its figure would hide there, left of
+  /// `right`.
   Point standingSpot(Point spot, const UnitData& unit, double right = kPlacedRight) const;
   /// Has the stops that follow keep the player's own figure in sight, where it stands or where its
   /// walk ends; each walk asks again.
@@ -59,8 +60,12 @@ class MovearoundController : public BotController {
 
  private:
   Point chooseTarget() const;
-  /// Where a walk from `from` to `target` ends without crossing the ground behind the map.
-  Point aroundTheMap(Point from, Point target, const UnitData& unit) const;
+  /// Where a walk from `from` to `target` ends without crossing the ground behind the map or the
+  /// fountain.
+  Point aroundTheGrounds(Point from, Point target, const UnitData& unit) const;
+  /// The end of a straight walk from `from` toward `target` that crosses none of those grounds.
+  Point walkTo(Point from, Point target) const;
+  bool crossesAGround(Point from, Point to) const;
   /// Whether `unit` standing at `feet` hides a plate or a sign.
   bool hidesPlates(Point feet, const UnitData& unit) const;
   /// Sends each walker whose stop hides the player's own figure, where it stands or where its walk
@@ -88,7 +93,7 @@ class MovearoundController : public BotController {
 
   /// Where the NPCs of the current city stand.
   std::vector<Point> posAll_;
-  std::optional<GroundBehindTheMap> behindTheMap_;
+  std::vector<GroundBehind> behind_;
   std::optional<PlatesInSight> plates_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "game/data/sheets/SheetNPCData.h"
 #include "ui/scene/director/SceneManager.h"
@@ -67,10 +68,10 @@ constexpr double kNameHeight = 23;
 
 }  // namespace
 
-PlatesInSight PlatesInSight::of(int city, std::optional<GroundBehindTheMap> behindTheMap) {
+PlatesInSight PlatesInSight::of(int city, std::vector<GroundBehind> behind) {
   PlatesInSight sight;
   sight.growsWithDepth_ = city == SceneManager::kMainCity;
-  sight.behindTheMap_ = behindTheMap;
+  sight.behind_ = std::move(behind);
   for (const auto npc : SheetNPCData::getDatas()) {
     if (npc->SceneId != city) continue;
     const double x = npc->PosX;
@@ -149,9 +150,10 @@ std::vector<std::pair<double, double>> PlatesInSight::keptAt(double y, double he
       kept.emplace_back(own_->x - reach * size, own_->right() + reach * size);
     }
     // Its name, before it or behind it, by the head or the body: the mount stands lower.
-    // A flier's wings spread level with its rider, wider than the body.
+    // A flier's wings spread level with its rider, wider than the body, and so do a rider's blade
+    // or staff held out: a mage on the stag stood with the end of hers under a long name.
     if (ownName_ && !mount && ownName_->y < y && y - top * size < ownName_->bottom()) {
-      const double across = flies ? kFliersReach : reach;
+      const double across = mounted ? kFliersReach : reach;
       kept.emplace_back(ownName_->x - across * size, ownName_->right() + across * size);
     }
   };
@@ -174,8 +176,8 @@ std::vector<std::pair<double, double>> PlatesInSight::keptAt(double y, double he
     }
     if (own_) name(*own_);
   }
-  if (behindTheMap_ && y < behindTheMap_->front()) {
-    kept.emplace_back(behindTheMap_->left(), behindTheMap_->right());
+  for (const auto& ground : behind_) {
+    if (y < ground.front()) kept.emplace_back(ground.left(), ground.right());
   }
   return kept;
 }

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/render/Geometry.h"
-#include "ui/hall/bots/GroundBehindTheMap.h"
+#include "ui/hall/bots/GroundBehind.h"
 
 namespace pelor::ui::hall {
 
@@ -26,15 +26,16 @@ class PlatesInSight {
   static constexpr double kFliersHeight = 280;
   static constexpr double kFliersHeadroom = 50;
   static constexpr double kFliersMountHeight = 0.75;
-  /// A flier's rider and wings, either side of its feet, where they stand under the player's name.
+  /// A flier's rider and wings, or a rider and the blade or staff it holds out, either side of its
+  /// feet, where they stand under the player's name.
   static constexpr double kFliersReach = 94;
   /// The depths that a stop may move to: where the avatars are placed.
   static constexpr double kNearest = 150;
   static constexpr double kFurthest = 295;
 
-  /// The plates and signs of `city`, and the ground behind the map there, which no walker's stop
-  /// takes either.
-  static PlatesInSight of(int city, std::optional<GroundBehindTheMap> behindTheMap = std::nullopt);
+  /// The plates and signs of `city`, and the grounds behind the map and the fountain there, which
+  /// no walker's stop takes either.
+  static PlatesInSight of(int city, std::vector<GroundBehind> behind = {});
 
   /// Keeps the townsfolk of `city` in sight too: the head and body of each who bears no plate, as
   /// the wayfarer, whom the player finds by her figure (behind the walkers who stood before her,
@@ -55,9 +56,9 @@ class PlatesInSight {
   /// off where a stop is left that does.
   bool covers(Point feet, double height, bool mounted, bool names = true) const;
   /// `at`, or the nearest spot between the town's left end and `right` from which such a walker
-  /// hides none (and stands off the ground behind the map); `at` itself where there is none. With
-  /// `draw`, a uniform draw from [0, 1), the spot is one drawn from the clear ones a little further
-  /// than the nearest, where one is found.
+  /// hides none (and stands off the grounds behind the map and the fountain); `at` itself where
+  /// there is none. With `draw`, a uniform draw from [0, 1), the spot is one drawn from the clear
+  /// ones a little further than the nearest, where one is found.
   Point standingSpot(Point at, double height, bool mounted, double right,
                      const std::function<double()>& draw = {}) const;
 
@@ -82,7 +83,7 @@ class PlatesInSight {
   std::optional<double> clearAlong(double x, double y, double height, bool mounted, double right,
                                    bool names) const;
   /// The spans of x at depth `y` where such a walker's feet put its figure over letters, or on the
-  /// ground behind the map.
+  /// grounds behind the map and the fountain.
   std::vector<std::pair<double, double>> keptAt(double y, double height, bool mounted,
                                                 bool names) const;
 
@@ -93,7 +94,7 @@ class PlatesInSight {
   /// The faces under the townsfolk's plates, kept from the walkers' names only: the walkers who
   /// stroll to a townsperson stand before its body.
   std::vector<Rect> faces_;
-  std::optional<GroundBehindTheMap> behindTheMap_;
+  std::vector<GroundBehind> behind_;
   /// The player's own head and body, and the depth of its feet.
   std::optional<Rect> own_;
   double ownDepth_ = 0;
