@@ -1,5 +1,6 @@
 #include "engine/controls/input/TextInput.h"
 #include "engine/controls/scroll/ScrollContainer.h"
+#include "engine/render/Bitmap.h"
 #include "game/data/WindowIds.h"
 #include "game/data/common/Clock.h"
 #include "game/model/DataManager.h"
@@ -106,9 +107,29 @@ TEST_P(AccountsTour, NewbieBook) {
   picture("newbie-book");
 }
 
+// The page's text stands clear of the board's gold line: the page starts 10 units in from the
+// board's sides, and nothing of the line is drawn from 1 to 8 units off the text on either side
+// (its rounded corners aside), where it ran 4 units from the text and across the heading.
 TEST_P(AccountsTour, StrategyGuide) {
-  open<ui::strategy::StrategyLayer>(WindowIds::WINDOW_STRATEGY_LAYER);
+  const auto guide = open<ui::strategy::StrategyLayer>(WindowIds::WINDOW_STRATEGY_LAYER);
+  ASSERT_NE(guide, nullptr);
   picture("strategy-guide");
+  const Bitmap shown = stage.picture();
+  const double pixels = shown.width() / stage->width();
+  const double margin = ui::strategy::StrategyLayer::margin;
+  const double right = guide->width();
+  int lit = 0;
+  for (double y = 8; y < guide->height() - 8; y += 0.5) {
+    for (const double from : {margin - 8, right - margin + 1}) {
+      for (double x = from; x < from + 7; x += 0.5) {
+        const Point at = guide->localToGlobal({x, y});
+        const Rgba pixel =
+            shown.pixel(static_cast<int>(at.x * pixels), static_cast<int>(at.y * pixels));
+        if (pixel.red > 100) ++lit;
+      }
+    }
+  }
+  EXPECT_EQ(lit, 0) << "points of the gold line from 1 to 8 units off the page's text";
 }
 
 // Further down, the banners of the spells' reach and of the healers, each named once.
