@@ -1,5 +1,4 @@
 #include <cmath>
-#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -124,7 +123,9 @@ void HallTour::tapTheGroundByPlates(int mount) {
       });
     };
     const Rect ownAt = figure->unitTitle()->globalBounds();
-    EXPECT_EQ(figure->unitTitle()->alpha(), 1) << "the name is read";
+    // Read, or given way to a face that it finds no place off, as on foot before Pell.
+    const bool gaveWay = ownNameGivesWayToAFace(*scene);
+    EXPECT_TRUE(figure->unitTitle()->alpha() == 1 || gaveWay) << "the name is read";
     // Over the head of a townsperson who bears no plate, as the Mystic Trader's beside the
     // goldsmith, a plate reads as that one's: from the top of the hood to a plate's height over it.
     // A plate moved out of the way of the name slides along its line, not up: it keeps off the
@@ -147,21 +148,8 @@ void HallTour::tapTheGroundByPlates(int mount) {
     // the figure, taller, and shows over it: the part of its figure that stands highest, the quest
     // mark that some draw in their pictures left out (a gate has no face).
     for (const auto& other : findAll<ui::hall::NPCSceneUnit>(scene->unitLayer())) {
-      if (!offFaces || !other->roleMC() || other->sign()) continue;
-      const Rect mark = other->questMark() ? other->questMark()->globalBounds() : Rect{};
-      std::optional<Rect> face;
-      std::function<void(const DisplayObject&)> highest = [&](const DisplayObject& part) {
-        if (!part.visible() || part.alpha() <= 0) return;
-        const auto* sprite = dynamic_cast<const Sprite*>(&part);
-        if (sprite && sprite->numChildren()) {
-          for (const auto& child : sprite->children()) highest(*child);
-          return;
-        }
-        const Rect at = part.globalBounds();
-        if (at.isEmpty() || (!mark.isEmpty() && mark.contains(at.center()))) return;
-        if (!face || at.center().y < face->center().y) face = at;
-      };
-      highest(*other->roleMC());
+      if (!offFaces) continue;
+      const auto face = faceOnScreen(*other);
       if (!face || covers(Rect{face->center().x, face->center().y, 1, 1})) continue;
       EXPECT_LT(ownAt.intersection(*face).width, kOnAHead)
           << "the name across the face of " << other->npcData()->Name;

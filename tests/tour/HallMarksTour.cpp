@@ -39,9 +39,11 @@ struct OwnLabels {
   Rect title;
 };
 
-OwnLabels ownLabelsOf(const HallSceneUnit& figure) {
+OwnLabels ownLabelsOf(const CommonScene& scene, const HallSceneUnit& figure) {
   OwnLabels labels;
-  EXPECT_EQ(figure.unitTitle()->alpha(), 1) << "the name is read";
+  // Read, unless it gives way to a face that it finds no place off, as on foot before the elder.
+  EXPECT_TRUE(figure.unitTitle()->alpha() == 1 || ownNameGivesWayToAFace(scene))
+      << "the name is read";
   labels.name = figure.unitTitle()->globalBounds();
   if (const auto& title = figure.designationImg(); title && title->alpha() > 0)
     labels.title = title->globalBounds();
@@ -125,7 +127,7 @@ void HallTour::walkWithTheQuestButton(int city, int mount, bool titled, int sex)
   const auto figure = refCast<HallSceneUnit>(scene->findUnit(scene->playerRole()));
   ASSERT_TRUE(figure && figure->unitTitle());
   EXPECT_EQ(figure->designationImg() != nullptr, titled);
-  EXPECT_GE(expectMarksClear(*scene, ownLabelsOf(*figure)), 1);
+  EXPECT_GE(expectMarksClear(*scene, ownLabelsOf(*scene, *figure)), 1);
   for (const auto& npc : findAll<ui::hall::NPCSceneUnit>(scene->unitLayer())) {
     if (npc->npcData()->ID != 7) continue;
     ASSERT_TRUE(npc->textName());
@@ -158,7 +160,7 @@ void HallTour::standByTheFountain(int mount) {
     advance(3);
     const auto figure = refCast<HallSceneUnit>(scene->findUnit(scene->playerRole()));
     ASSERT_TRUE(figure && figure->unitTitle());
-    const OwnLabels own = ownLabelsOf(*figure);
+    const OwnLabels own = ownLabelsOf(*scene, *figure);
     // Riding, the name that finds no place clear of Nell's mark within a quarter of its length
     // stays over its figure by the mark, rather than leave it.
     if (mount == 0) {

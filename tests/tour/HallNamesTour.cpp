@@ -46,7 +46,7 @@ void HallTour::standOnFootInTheHarbour(int sex, Point at) {
   const auto figure = refCast<HallSceneUnit>(scene->findUnit(scene->playerRole()));
   ASSERT_TRUE(figure && figure->unitTitle());
   const auto& name = figure->unitTitle();
-  EXPECT_EQ(name->alpha(), 1);
+  EXPECT_TRUE(name->alpha() == 1 || ownNameGivesWayToAFace(*scene));
   const Rect shown = name->globalBounds();
   const double rise = riseOfTheOwnName();
   double plateHeight = 0;
@@ -233,7 +233,9 @@ void HallTour::standAtEachFigure(int mount, const std::string& shown) {
     const auto figure = refCast<HallSceneUnit>(scene->findUnit(scene->playerRole()));
     ASSERT_TRUE(figure && figure->unitTitle());
     const auto& own = figure->unitTitle();
-    EXPECT_EQ(own->alpha(), 1);
+    // Read, or given way to a face that it finds no place off, as on foot before Steward Pell.
+    const double read = own->alpha();
+    EXPECT_TRUE(read == 1 || ownNameGivesWayToAFace(*scene));
     const Rect ownAt = own->globalBounds();
     EXPECT_LE(riseOfTheOwnName(), 0.5) << "the name never climbs";
     double top = figure->roleMC()->globalBounds().y;
@@ -266,7 +268,7 @@ void HallTour::standAtEachFigure(int mount, const std::string& shown) {
     // And so it stays as the figures sway, the fliers hover and the marks bob.
     for (int step = 0; step < 8; ++step) {
       advance(0.25);
-      EXPECT_EQ(own->alpha(), 1) << "the name stays read";
+      EXPECT_EQ(own->alpha(), read) << "the name stays read, or given way";
       for (const auto& other : findAll<ui::hall::NPCSceneUnit>(scene->unitLayer())) {
         if (other->npcData()->ID != id || !other->textName()) continue;
         EXPECT_EQ(other->textName()->alpha(), 1) << "the plate stays read";
@@ -317,7 +319,9 @@ void HallTour::standBesideAndUnderFigures(int mount, bool titled) {
     }
     own->setVisible(true);
     advance(1);
-    EXPECT_EQ(own->alpha(), 1);
+    // Read, or given way to a face that it finds no place off, the title with it.
+    const bool gaveWay = ownNameGivesWayToAFace(*scene);
+    EXPECT_TRUE(own->alpha() == 1 || gaveWay);
     EXPECT_LE(riseOfTheOwnName(), 0.5) << "the name never climbs";
     const Rect ownAt = own->globalBounds();
     // The title is read right over the name, moved with it: the plates make room for both, unless
@@ -326,7 +330,7 @@ void HallTour::standBesideAndUnderFigures(int mount, bool titled) {
     ASSERT_EQ(title != nullptr, titled);
     const int titleGivesWay = rise.titleGivesWay[mount > 1 ? 1 : 0];
     const Rect titleAt = title && title->alpha() > 0 ? title->globalBounds() : Rect{};
-    if (title && titleGivesWay) {
+    if (title && (titleGivesWay || gaveWay)) {
       EXPECT_EQ(title->alpha(), 0) << "the title gives way";
     } else if (title) {
       EXPECT_EQ(title->alpha(), 1) << "the title is read";

@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <fmt/core.h>
 
 #include "assets/res/fle/MovieClip.h"
+#include "engine/display/Sprite.h"
 #include "engine/render/Geometry.h"
 #include "game/data/Global.h"
 #include "game/data/WindowIds.h"
@@ -45,6 +48,50 @@
 #include "ui/toolkit/windows/WindowTable.h"
 
 namespace pelor::test {
+
+std::optional<Rect> faceOnScreen(const ui::hall::NPCSceneUnit& npc) {
+  if (!npc.roleMC() || npc.sign()) return std::nullopt;
+  const Rect mark = npc.questMark() ? npc.questMark()->globalBounds() : Rect{};
+  std::optional<Rect> face;
+  std::function<void(const DisplayObject&)> highest = [&](const DisplayObject& part) {
+    if (!part.visible() || part.alpha() <= 0) return;
+    const auto* sprite = dynamic_cast<const Sprite*>(&part);
+    if (sprite && sprite->numChildren()) {
+      for (const auto& child : sprite->children()) highest(*child);
+      return;
+    }
+    const Rect at = part.globalBounds();
+    if (at.isEmpty() || (!mark.isEmpty() && mark.contains(at.center()))) return;
+    if (!face || at.center().y < face->center().y) face = at;
+  };
+  highest(*npc.roleMC());
+  return face;
+}
+
+bool ownNameGivesWayToAFace(const CommonScene& scene) {
+  const auto figure = refCast<HallSceneUnit>(scene.findUnit(scene.playerRole()));
+  if (!figure || !figure->roleMC() || !figure->unitTitle()) return false;
+  if (figure->unitTitle()->alpha() > 0) return false;
+  if (const auto& title = figure->designationImg(); title && title->alpha() > 0) return false;
+  if (scene.playerRole()->moveMgr()->moveDirection() != MoveManager::MOVEDIRECTION_STOP)
+    return false;
+  const Rect name = figure->unitTitle()->globalBounds();
+  const Rect drawn = figure->roleMC()->globalBounds();
+  const Rect mount = figure->mountRoleMC() ? figure->mountRoleMC()->globalBounds() : Rect{};
+  // A face whose middle lies well within the figure, by more than its top sways as it breathes,
+  // is hidden.
+  const auto hides = [&](const Rect& part, Point at) {
+    return !part.isEmpty() &&
+           Rect{part.x + 10, part.y + 10, part.width - 20, part.height - 20}.contains(at);
+  };
+  for (const auto& npc : findAll<ui::hall::NPCSceneUnit>(scene.unitLayer())) {
+    const auto face = faceOnScreen(*npc);
+    if (!face || hides(drawn, face->center()) || hides(mount, face->center())) continue;
+    // Across it by more than a letter's width.
+    if (name.intersection(*face).width >= 8) return true;
+  }
+  return false;
+}
 
 HallTour::HallTour() {
   SceneManager::hallSceneFactory = [] { return Ref<CommonScene>(make<ui::hall::HallScene>()); };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,10 +9,22 @@
 #include "tests/tour/Tour.h"
 
 namespace pelor {
+class CommonScene;
 class SceneManager;
+}  // namespace pelor
+namespace pelor::ui::hall {
+class NPCSceneUnit;
 }
 
 namespace pelor::test {
+
+/// The face of a townsperson on the screen: of the parts that its figure draws, the one that stands
+/// highest, its quest mark left out; none for a gate, whose sign takes its place.
+std::optional<Rect> faceOnScreen(const ui::hall::NPCSceneUnit& npc);
+
+/// Whether the player's own name, standing, gives way to a face: at alpha 0, with the title, where
+/// it would lie across the face of a townsperson that its figure leaves in sight.
+bool ownNameGivesWayToAFace(const CommonScene& scene);
 
 /// Both cities of the sample world, each with a crowd of other players about. The town's pages
 /// stand in HallTour.cpp, the places of the player's own name among the townsfolk's plates in
@@ -64,6 +77,10 @@ class HallTour : public Tour {
   /// market's gate, on foot or riding: a plate that the player's own figure then hides comes out
   /// from under it.
   void tapTheGroundByPlates(int mount);
+  /// Stands on foot where a walk to each townsperson in turn ends, 15 before its feet, as `name`
+  /// of `level`, wearing a title: the name and title lie across no face shown, and give way where
+  /// no place clears it.
+  void standAtTheWalksEnd(const std::string& name, int level, const std::string& shown);
 };
 
 }  // namespace pelor::test

@@ -16,6 +16,7 @@
 #include "game/model/DataManager.h"
 #include "game/records/GoldShopDB.h"
 #include "tests/support/journey/Journey.h"
+#include "tests/tour/HallTour.h"
 #include "tests/tour/Tour.h"
 #include "ui/hall/HallScene.h"
 #include "ui/hall/NPCSceneUnit.h"
@@ -100,7 +101,8 @@ TEST_P(HallTourOfTheVeteran, TheVeteransOwnNameStaysByItsFigureAtWayfarerNell) {
     scene->playerRole()->moveMgr()->Teleport(at);
     wait(0.5);
     const auto& name = figure->unitTitle();
-    EXPECT_EQ(name->alpha(), 1) << "the name is read";
+    // Read, or given way to the wayfarer's face, which it finds no place off.
+    EXPECT_TRUE(name->alpha() == 1 || ownNameGivesWayToAFace(*scene)) << "the name is read";
     const Rect shown = name->globalBounds();
     const Point feet = figure->localToGlobal({0, 0});
     EXPECT_LE(std::abs(shown.center().x - feet.x), shown.width / 2) << "over its figure";

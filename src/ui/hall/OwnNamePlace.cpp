@@ -524,7 +524,7 @@ bool offFaces(const Sprite& scene, const Rect& view, const std::vector<Rect>& ta
     }
     return false;
   };
-  const bool near = hadPlace || (withTitle && state.titleOffFaces);
+  const bool near = hadPlace || state.nameOffFaces || (withTitle && state.titleOffFaces);
   if (!onFaces(0, 0, near ? swayed(kFaceSway) : shown)) return true;
   // The plates shown, and those that have their place, clear of the overlay and of one another,
   // shown the frame before or not, as the plates make room for the name: one left out for a few
@@ -587,6 +587,19 @@ bool offFaces(const Sprite& scene, const Rect& view, const std::vector<Rect>& ta
   move(scene, own, best->x, -best->y, state.name);
   if (withTitle && ownTitle) move(scene, *ownTitle, best->x, -best->y, state.title);
   return true;
+}
+
+bool acrossAFace(const Sprite& scene, const std::vector<Rect>& faces, const OwnFigure& figure,
+                 const DisplayObject& own, bool gaveWay) {
+  const Rect name = own.boundsIn(scene);
+  const double by = gaveWay ? 0 : kFaceSway;
+  const double hides = gaveWay ? -3 * kFaceSway : -kFaceSway;
+  return !name.isEmpty() && std::ranges::any_of(faces, [&](const Rect& face) {
+    for (const Rect& part : {figure.rider, figure.mount}) {
+      if (!part.isEmpty() && grown(part, hides, hides).contains(face.center())) return false;
+    }
+    return !grown(face, -by, -by).intersection(name).isEmpty();
+  });
 }
 
 }  // namespace pelor::ui::hall::labels

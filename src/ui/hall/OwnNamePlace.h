@@ -99,13 +99,22 @@ bool moveOwnNameAside(const Sprite& scene, const Rect& view, const std::vector<R
 /// before the gem cutter. It goes down towards the rider's head, onto the tips of its hair at most,
 /// or along its line a quarter of its length, or further while it still spans its figure's feet, to
 /// the nearest place clear of the faces as they sway, of `taken` and of the plates, and keeps the
-/// place of the frame before while it serves, as the heads sway; where there is none, it stays.
+/// place of the frame before while it serves, as the heads sway; where there is none, it stays,
+/// and the town lets it give way while its figure stands.
 /// Only a name, or with the title a name and title, that lies on a face moves; with the title, the
 /// two keep off the faces together. Says whether the name stands clear of them.
 bool offFaces(const Sprite& scene, const Rect& view, const std::vector<Rect>& taken,
               const std::vector<Rect>& faces, const std::vector<DisplayObject*>& plates,
               const OwnFigure& figure, DisplayObject& own, DisplayObject* ownTitle, bool withTitle,
               LabelReturns& state);
+
+/// Whether the player's own name lies across one of the `faces` that its figure does not hide,
+/// its middle not within the figure by more than the heads sway: further into it than they sway,
+/// or, where it `gaveWay` to one at the frame before, on it at all, unless its middle lies well
+/// within the figure. So a name that grazes a face's edge stays read, and one given way to a face
+/// that the figure's top, as it breathes, hides and shows at its edge does not come and go.
+bool acrossAFace(const Sprite& scene, const std::vector<Rect>& faces, const OwnFigure& figure,
+                 const DisplayObject& own, bool gaveWay);
 
 }  // namespace labels
 }  // namespace pelor::ui::hall

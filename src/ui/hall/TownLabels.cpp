@@ -426,6 +426,9 @@ void keepLabelsClear(const Sprite& scene, const Rect& view, const Sprite& overla
   // Whether the title gave way for the name to come off a face: left where it stood, it would read
   // as the name of the townsperson under it.
   bool titleOffFaces = false;
+  // Whether the name gives way to a face: standing right before a townsperson taller than its
+  // figure, it lay across the forehead, eyes or mouth for as long as the player stayed.
+  bool nameOffFaces = false;
   // Of two plates that meet, the one nearer the player's figure is shown: the plate of the figure
   // that the player has walked to, not its neighbour's.
   if (own && own->visible()) {
@@ -545,10 +548,16 @@ void keepLabelsClear(const Sprite& scene, const Rect& view, const Sprite& overla
       };
       if (!offFaces(titlePlaced) && titlePlaced && offFaces(false))
         titlePlaced = false, titleOffFaces = true;
+      // Where no place clears the faces, as on foot where a walk to Steward Pell ends, right
+      // before his hat and eyes, the name gives way with the title while the figure stands there,
+      // and comes back as it walks off; walking, it crosses the faces as it passes.
+      if (stands.standing && labels::acrossAFace(scene, faces, stands, *own, returns.nameOffFaces))
+        titlePlaced = false, titleOffFaces = true, nameOffFaces = true;
     } else {
       returns.offFacesAcross = returns.offFacesDown = 0;
     }
     returns.titleOffFaces = titleOffFaces;
+    returns.nameOffFaces = nameOffFaces;
     // A plate that the figure, standing, hides comes out from under it, clear of the name, and
     // of the title unless the title gives way to it; and off the head of a townsperson who bears
     // no plate, over which it read as that one's, as Goldsmith Orla's over the Mystic Trader's.
@@ -558,7 +567,11 @@ void keepLabelsClear(const Sprite& scene, const Rect& view, const Sprite& overla
                                  titlePlaced ? ownTitle->boundsIn(scene) : Rect{}, madeRoom,
                                  returns))
       titlePlaced = false;
-    place(*own, offMarks);
+    if (nameOffFaces) {
+      own->setAlpha(0);
+    } else {
+      place(*own, offMarks);
+    }
     // The title over the name has its place with it, the plates having made room for both.
     if (titlePlaced) place(*ownTitle, offMarks);
   }

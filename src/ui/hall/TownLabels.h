@@ -42,6 +42,10 @@ struct LabelReturns {
   /// Whether the title gave way at the frame before for the name to come off a face, or lay on
   /// one: it comes back only once clear of the faces as they sway.
   bool titleOffFaces = false;
+  /// Whether the name gave way at the frame before, finding no place off the faces while its
+  /// figure stood before them: it comes back only once clear of them as they sway, or as the
+  /// figure walks off.
+  bool nameOffFaces = false;
   /// The plates slid along their line onto the screen, or risen over the player's own name, by
   /// plate.
   std::unordered_map<const DisplayObject*, LiftedLabel> plates;
@@ -91,7 +95,11 @@ struct LabelReturns {
 /// there walks to is named; that of a figure off the screen stays off it. The player's own name and
 /// title keep off the townsfolk's quest marks too, with more room beside them than a label keeps,
 /// and no plate slides or rises onto a mark to make room for them; the other labels cross the marks
-/// as they cross the figures. What hides a name for other reasons is left as it is.
+/// as they cross the figures. Drawn over every figure, the player's own name and title keep off the
+/// faces of the townsfolk that its figure leaves in sight; where the name finds no place off them
+/// while its figure stands, as right before a townsperson a head taller where a walk to it ends,
+/// it gives way with the title until the figure walks off or the faces are clear. What hides a
+/// name for other reasons is left as it is.
 /// A townsperson's quest mark under what the overlay draws gives way as a label does, its figure
 /// staying; a plate under it first moves the least way clear: a few units down or up, down as far
 /// as its own figure's head, or along its line.

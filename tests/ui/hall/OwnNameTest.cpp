@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <gmock/gmock.h>
 
 #include "assets/res/fle/MovieClip.h"
@@ -54,6 +56,92 @@ TEST_F(OwnNameTest, TheNameThatGoesDownTwiceStaysOverItsFigure) {
   const Rect placed = own.boundsIn(*hall());
   EXPECT_GT(placed.y, name.y) << "it went down off the band";
   EXPECT_LE(placed.bottom(), feet) << "no lower than its figure's feet";
+}
+
+// Standing before a townsperson a head taller than the player's figure, as where a walk to
+// Steward Pell ends, the name over the figure lies across her face and finds no place off it, along
+// its line or down: it gives way while the figure stands there. It stays read while the figure
+// walks, across her face too, and comes back as soon as the figure walks off, or once the face is
+// gone.
+TEST_F(OwnNameTest, TheNameGivesWayToAFaceThatItFindsNoPlaceOffWhileItsFigureStands) {
+  enterHall();
+  const auto elder = npc(7);
+  ASSERT_TRUE(elder && elder->roleMC());
+  const Point feet = elder->unitData()->moveMgr()->position();
+  avatar()->moveMgr()->Teleport({feet.x, feet.y + 15});
+  advance(0.5);
+  const auto figure = avatarSprite();
+  ASSERT_TRUE(figure && figure->unitTitle());
+  DisplayObject& own = *figure->unitTitle();
+  // The town lays its labels out at each frame, as under its overlay.
+  const auto overlay = make<Sprite>();
+  LabelReturns returns;
+  const auto frames = [&](double seconds) {
+    for (double t = 0; t < seconds; t += 1.0 / 60) {
+      advance(1.0 / 60);
+      keepLabelsClear(*hall(), Rect{0, 0, 1200, 800}, *overlay, *hall()->textLayer(),
+                      *hall()->unitLayer(), &own, nullptr, returns);
+    }
+  };
+  // The spot from which the name stands over the middle of her head, the top of her figure.
+  const auto inLayer = [&](Point at) {
+    return hall()->unitLayer()->globalToLocal(hall()->localToGlobal(at));
+  };
+  // Her head: of the parts that her figure draws, the highest, her quest mark left out.
+  const Rect mark = elder->questMark() ? elder->questMark()->boundsIn(*hall()) : Rect{};
+  Rect head;
+  std::function<void(const DisplayObject&)> highest = [&](const DisplayObject& part) {
+    const auto* sprite = dynamic_cast<const Sprite*>(&part);
+    if (sprite && sprite->numChildren()) {
+      for (const auto& child : sprite->children()) highest(*child);
+      return;
+    }
+    const Rect at = part.boundsIn(*hall());
+    if (at.isEmpty() || mark.contains(at.center())) return;
+    if (head.isEmpty() || at.y < head.y) head = at;
+  };
+  highest(*elder->roleMC());
+  ASSERT_FALSE(head.isEmpty());
+  const Point nameAt = own.boundsIn(*hall()).center();
+  const Point figureAt = hall()->globalToLocal(figure->localToGlobal({0, 0}));
+  const Point before =
+      inLayer({head.center().x + figureAt.x - nameAt.x, head.center().y + figureAt.y - nameAt.y});
+  const auto standBefore = [&] {
+    avatar()->moveMgr()->Teleport(before);
+    frames(0.5);
+  };
+  standBefore();
+  ASSERT_GT(own.boundsIn(*hall()).intersection(head).width, head.width / 2) << "across her face";
+  EXPECT_EQ(own.alpha(), 0) << "standing before her face";
+  frames(2);
+  EXPECT_EQ(own.alpha(), 0) << "while the figure stands there";
+
+  // Walking across her face from the side, the name stays read.
+  const Point left{before.x - 150, before.y}, right{before.x + 150, before.y};
+  avatar()->moveMgr()->Teleport(left);
+  frames(0.5);
+  ASSERT_EQ(own.alpha(), 1) << "clear of her face";
+  hall()->playerMovePoint(right, left);
+  for (int frame = 0; frame < 40; ++frame) {
+    frames(1.0 / 60);
+    EXPECT_EQ(own.alpha(), 1) << "walking, at frame " << frame;
+  }
+
+  // Before her again, then walking off: the name is back a few frames after the first step.
+  standBefore();
+  ASSERT_EQ(own.alpha(), 0);
+  hall()->playerMovePoint(right, before);
+  frames(0.15);
+  EXPECT_EQ(own.alpha(), 1) << "as the figure walks off";
+  frames(3);
+  EXPECT_EQ(own.alpha(), 1) << "standing clear of her";
+
+  // Before her again, and her figure gone: the face is clear.
+  standBefore();
+  ASSERT_EQ(own.alpha(), 0);
+  elder->setVisible(false);
+  frames(0.15);
+  EXPECT_EQ(own.alpha(), 1) << "once the face is clear";
 }
 
 // A plate that the player's own figure hides rises out from under it only as far as it stays under
