@@ -124,6 +124,34 @@ std::vector<Rect> facesOf(const Sprite& scene, const Townsfolk& townsfolk) {
   return faces;
 }
 
+/// Where another player's name must not lie, each with the name of the figure it belongs to (none
+/// for the townsfolk's): the faces of the townsfolk, the lower half of the head, under a hat's
+/// brim, to the chin, as the walkers' stops keep their names off them; the head of every other
+/// walker, the upper third of its figure, the rider's on a mount, over which a name read as that
+/// one's, "Lv15 S2.Lark" over a knight's face; and the player's own head and body.
+std::vector<std::pair<const DisplayObject*, Rect>> facesForNamesOf(
+    const Sprite& scene, const Townsfolk& townsfolk,
+    const std::vector<const HallSceneUnit*>& avatars, const HallSceneUnit* ownFigure) {
+  std::vector<std::pair<const DisplayObject*, Rect>> faces;
+  for (const NPCSceneUnit* npc : townsfolk) {
+    if (const auto head = faceOf(scene, *npc)) {
+      faces.emplace_back(nullptr, Rect::fromEdges(head->x + head->width / 4, head->center().y,
+                                                  head->right() - head->width / 4, head->bottom()));
+    }
+  }
+  for (const HallSceneUnit* avatar : avatars) {
+    const auto& figure = avatar->roleMC();
+    if (!figure || !figure->visible()) continue;
+    const Rect drawn = figure->boundsIn(scene);
+    if (drawn.isEmpty()) continue;
+    const double depth = avatar == ownFigure ? drawn.height / 2 : drawn.height / 3;
+    faces.emplace_back(avatar->unitTitle().get(),
+                       Rect::fromEdges(drawn.x + drawn.width / 4, drawn.y,
+                                       drawn.right() - drawn.width / 4, drawn.y + depth));
+  }
+  return faces;
+}
+
 /// The faces of the townsfolk, each with its figure.
 std::vector<std::pair<const DisplayObject*, Rect>> facesByFigureOf(const Sprite& scene,
                                                                    const Townsfolk& townsfolk) {
@@ -357,15 +385,24 @@ void keepLabelsClear(const Sprite& scene, const Rect& view, const Sprite& overla
   // The player's own labels keep off the quest marks, which the others cross, as the figures.
   std::vector<Rect> marks = questMarksIn(figures, scene);
   for (Rect& mark : marks) mark = grown(mark, kMarkRoomX, kMarkRoomY);
-  const auto place = [&](DisplayObject& label, bool offMarks = false) {
+  // Faces, each with the name of its own figure, which may lie over it.
+  using Faces = std::vector<std::pair<const DisplayObject*, Rect>>;
+  const auto place = [&](DisplayObject& label, bool offMarks = false,
+                         const Faces* faces = nullptr) {
     const Rect bounds = label.boundsIn(scene);
     if (bounds.isEmpty()) return;
     const Rect room = withRoom(bounds);
     const bool shown = label.alpha() > 0;
     const double margin = shown ? 0 : kReturnMargin;
+    const auto acrossAFace = [&] {
+      const Rect at = grown(bounds, margin, margin);
+      return faces && std::ranges::any_of(*faces, [&](const auto& face) {
+               return face.first != &label && !face.second.intersection(at).isEmpty();
+             });
+    };
     bool clear = within(grown(bounds, margin, margin), view) &&
                  !overlaps(grown(room, margin, margin), taken) &&
-                 !(offMarks && overlaps(grown(room, margin, margin), marks));
+                 !(offMarks && overlaps(grown(room, margin, margin), marks)) && !acrossAFace();
     if (clear && !shown) {
       const auto found = returns.clearFor.find(&label);
       const int frames = (found == returns.clearFor.end() ? 0 : found->second) + 1;
@@ -378,11 +415,11 @@ void keepLabelsClear(const Sprite& scene, const Rect& view, const Sprite& overla
 
   // One shown keeps its place before one that is not, so that two walkers that pass each other do
   // not take turns; among them the nearest stand lowest, and a tie keeps the order of the layer.
-  const auto placeInTurn = [&](std::vector<DisplayObject*>& labels) {
+  const auto placeInTurn = [&](std::vector<DisplayObject*>& labels, const Faces* faces = nullptr) {
     stableSortBy(labels, [&](const DisplayObject* label) {
       return std::pair{label->alpha() > 0 ? 0 : 1, -label->boundsIn(scene).y};
     });
-    for (DisplayObject* label : labels) place(*label);
+    for (DisplayObject* label : labels) place(*label, false, faces);
   };
 
   std::vector<DisplayObject*> others;
@@ -395,6 +432,7 @@ void keepLabelsClear(const Sprite& scene, const Rect& view, const Sprite& overla
   // The townsfolk among the figures, told apart once at a frame: each telling costs as much as
   // laying out a label.
   Townsfolk townsfolk;
+  std::vector<const HallSceneUnit*> avatars;
   for (const auto& figure : figures.children()) {
     if (const auto npc = refCast<NPCSceneUnit>(figure)) {
       townsfolk.push_back(npc.get());
@@ -402,6 +440,7 @@ void keepLabelsClear(const Sprite& scene, const Rect& view, const Sprite& overla
     }
     const auto avatar = refCast<HallSceneUnit>(figure);
     if (!avatar || !avatar->visible()) continue;
+    avatars.push_back(avatar.get());
     const bool isOwn = own && avatar->unitTitle().get() == own;
     if (isOwn) ownFigure = avatar.get();
     if (!avatar->designationImg()) continue;
@@ -583,7 +622,10 @@ void keepLabelsClear(const Sprite& scene, const Rect& view, const Sprite& overla
     place(*ownTitle, true);
   }
   placeInTurn(titles);
-  placeInTurn(others);
+  // Drawn over every figure, the other players' names keep off the faces and heads under them,
+  // where a name read as that one's; one that passes over one gives way while it does.
+  const Faces faces = facesForNamesOf(scene, townsfolk, avatars, ownFigure);
+  placeInTurn(others, &faces);
   returns.clearFor = std::move(waiting);
 }
 

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -215,6 +217,112 @@ TEST_F(WalkersTest, AWalkerWhoStopsBeforeATownspersonKeepsItsName) {
   ASSERT_TRUE(overlap(name, townsperson->roleMC()->globalBounds())) << "it stands across";
   EXPECT_TRUE(walker->unitTitle()->visible());
   EXPECT_EQ(walker->unitTitle()->alpha(), 1);
+}
+
+// Drawn over every figure, a walker's name that lies across another's head reads as that one's:
+// "Lv15 S2.Lark" stood over a knight's face for 3 s, and names passing crossed the faces of the
+// townsfolk and the player's own figure. Walking one walker behind another, and both before the
+// elder and the player, no name is shown across another's head, a townsperson's face or the
+// player's head and body; some give way there, and come back once past.
+TEST_F(WalkersTest, AWalkersNameGivesWayOverAnotherWalkersHeadAndAFace) {
+  CommonScene::hallUIFactory = [](double width, double height) -> Ref<CommonSceneUI> {
+    return make<HallUI>(width, height);
+  };
+  enterHall();
+  CommonScene::hallUIFactory = nullptr;
+  hall()->HallUIInit();
+  // One on foot and one riding.
+  answerCityPlayers({cityPlayer(EntityId{std::uint64_t{100}}, 1, 0),
+                     cityPlayer(EntityId{std::uint64_t{101}}, 0, 5)});
+  hall()->bots()->controller()->stopBots();
+  std::vector<Ref<HallSceneUnit>> walkers;
+  for (const auto& figure : avatars()) {
+    if (figure->unitData() != avatar()) walkers.push_back(figure);
+  }
+  ASSERT_EQ(walkers.size(), 2U);
+  const auto& layer = *hall()->unitLayer();
+  const auto upper = [](const Rect& drawn, double part) {
+    return Rect::fromEdges(drawn.x + drawn.width / 4, drawn.y, drawn.right() - drawn.width / 4,
+                           drawn.y + drawn.height * part);
+  };
+  int gaveWay = 0;
+  int cameBack = 0;
+  std::vector<std::string> across;
+  const auto look = [&](const std::string& where) {
+    for (const auto& walker : walkers) {
+      const auto& name = walker->unitTitle();
+      if (!name || name->alpha() <= 0) continue;
+      const Rect at = name->boundsIn(layer);
+      // The elder's face: the lower half of the highest part that her figure draws but her mark.
+      const auto& elder = npc(7)->roleMC();
+      const Rect mark = npc(7)->questMark() ? npc(7)->questMark()->boundsIn(layer) : Rect{};
+      std::optional<Rect> head;
+      for (const auto& part : elder->children()) {
+        const Rect drawn = part->boundsIn(layer);
+        if (drawn.isEmpty() || (!mark.isEmpty() && mark.contains(drawn.center()))) continue;
+        if (!head || drawn.center().y < head->center().y) head = drawn;
+      }
+      if (head && overlap(at, Rect::fromEdges(head->x + head->width / 4, head->center().y,
+                                              head->right() - head->width / 4, head->bottom()))) {
+        across.push_back(
+            fmt::format("{} over the elder's face {}", walker->unitData()->name, where));
+      }
+      for (const auto& other : avatars()) {
+        if (other == walker || !other->roleMC()) continue;
+        const bool own = other->unitData() == avatar();
+        if (overlap(at, upper(other->roleMC()->boundsIn(layer), own ? 0.5 : 1.0 / 3))) {
+          across.push_back(fmt::format("{} over {} {}", walker->unitData()->name,
+                                       own ? "the player" : other->unitData()->name, where));
+        }
+      }
+    }
+  };
+  // Each held where it was put: the player's moves send those who stand in its way walking.
+  std::map<const HallSceneUnit*, Point> put;
+  const auto hold = [&](const Ref<HallSceneUnit>& walker, Point at, int frames) {
+    put[walker.get()] = at;
+    for (int frame = 0; frame < frames; ++frame) {
+      for (const auto& each : walkers) {
+        if (put.contains(each.get())) each->unitData()->moveMgr()->Teleport(put[each.get()]);
+      }
+      advance(1.0 / 60);
+      look(fmt::format("at ({:.0f}, {:.0f})", at.x, at.y));
+    }
+  };
+  // The player stands at `at`, the walkers just before it, until the camera has come.
+  const auto settle = [&](Point at) {
+    avatar()->moveMgr()->Teleport(at);
+    for (const auto& walker : walkers) put[walker.get()] = {at.x, at.y + 80};
+    for (int frame = 0; frame < 60; ++frame) {
+      for (const auto& walker : walkers) walker->unitData()->moveMgr()->Teleport(put[walker.get()]);
+      advance(1.0 / 60);
+    }
+  };
+  // One walks up behind the other, its name over the other's head, then walks away.
+  settle({900, 340});
+  for (const int behind : {0, 1}) {
+    const auto& front = walkers[1 - behind];
+    const auto& back = walkers[behind];
+    hold(front, Point{1000, 300}, 2);
+    for (double y = 360; y > 180; y -= 3) {
+      const bool shown = back->unitTitle()->alpha() > 0;
+      hold(back, Point{1000, y}, 2);
+      gaveWay += shown && back->unitTitle()->alpha() <= 0;
+    }
+    hold(back, Point{1100, 420}, 8);
+    cameBack += back->unitTitle()->alpha() > 0;
+  }
+  // Past the elder's face, between her and the player before her, and before the player.
+  settle({560, 330});
+  for (const auto& walker : walkers) {
+    for (const double y : {275, 380}) {
+      for (double x = 420; x < 700; x += 4) hold(walker, Point{x, y}, 1);
+    }
+    hold(walker, Point{560, 420}, 8);
+  }
+  EXPECT_THAT(across, testing::IsEmpty());
+  EXPECT_GT(gaveWay, 0);
+  EXPECT_EQ(cameBack, 2);
 }
 
 }  // namespace
