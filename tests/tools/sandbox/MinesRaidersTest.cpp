@@ -49,6 +49,10 @@ struct Rival {
       prompts.push_back(fmt::format("{} {}", id, fmt::join(arguments, ",")));
     });
     rpc->handle_MoneyUpdated(owner, [this](int value, int) { silverTold = value; });
+    rpc->handle_UpdateSelfMineralInfo(owner, [this](const Mines&, const Mines& raidedNow) {
+      ++listsTold;
+      raided = raidedNow;
+    });
   }
   Rival(const Rival&) = delete;
   Rival& operator=(const Rival&) = delete;
@@ -85,6 +89,9 @@ struct Rival {
   Ref<Object> owner = make<Object>();
   std::vector<std::string> prompts;
   int silverTold = -1;
+  /// The mines where the player raids or serves, as last pushed.
+  Mines raided;
+  int listsTold = 0;
 };
 
 // Two players raid at once. The first one's wake comes first, and brings every mine up to the
@@ -244,8 +251,10 @@ TEST_F(MinesTest, AHolderHearsWhoTookItsMineAlsoBeforeItsFirstFullHour) {
 
 // A band caught at a player's mine whose hour outlasts the claim goes free with the claim, as it
 // ends, is given up or is taken, and its owner hears that, not that it served its hour; also after
-// a move of the clock past both ends. Ann holds 102 from now; Bo raids it 3h20 on and is caught
-// 3h25 on, to serve until 4h25.
+// a move of the clock past both ends. Its client's lists show the band free at once, not only
+// at the end of the hour that it would have served: else they held it at the mine meanwhile, and
+// its heroes busy. Ann holds 102 from now; Bo raids it 3h20 on and is caught 3h25 on, to serve
+// until 4h25.
 TEST_F(MinesTest, ABandHeldAtAClaimThatEndsBeforeItsHourIsToldThatItGoesFreeWithTheClaim) {
   struct Case {
     const char* what;
@@ -278,7 +287,12 @@ TEST_F(MinesTest, ABandHeldAtAClaimThatEndsBeforeItsHourIsToldThatItGoesFreeWith
     rival.flush();
     const std::string ann = fmt::format("S{}.Ann", World::newServer);
     ASSERT_THAT(rival.prompts, ElementsAre("9501 " + ann));
+    ASSERT_THAT(idsOf(rival.raided), ElementsAre(102));
+    const int listsBefore = rival.listsTold;
     c.end(miner);
+    rival.flush();
+    EXPECT_GT(rival.listsTold, listsBefore);
+    EXPECT_THAT(idsOf(rival.raided), IsEmpty());
     miner.advance(2 * hour);
     rival.flush();
     EXPECT_THAT(rival.prompts, ElementsAre("9501 " + ann, "9527 " + ann));

@@ -196,12 +196,25 @@ void holdRaid(Visit& visit, MineField& field, MineralResDB& mine, int at) {
              {shownName(*mine.OccupationPlayer->PlayerInfo)}, at);
 }
 
-void freeHeldBands(Visit& visit, MineField& field, const MineralResDB& mine, int at) {
+namespace {
+void watch(Visit& visit, MineField& field);
+}  // namespace
+
+void freeHeldBands(Visit& visit, MineField& field, MineralResDB& mine, int at) {
   if (mine.State == 0) return;
   const std::string holder = shownName(*mine.OccupationPlayer->PlayerInfo);
-  for (const auto& slave : mine.SlavePlayer) {
-    if (slave && slave->EndTime > at)
-      tellPlayer(visit, field, slave->PlayerInfo->Id, prompts::freedEarly, {holder}, at);
+  const auto held = mine.SlavePlayer;
+  for (const auto& slave : held) {
+    if (!slave || slave->EndTime <= at) continue;
+    const EntityId owner = slave->PlayerInfo->Id;
+    std::erase(mine.SlavePlayer, slave);
+    tellPlayer(visit, field, owner, prompts::freedEarly, {holder}, at);
+    // The owner's lists hold the band no longer, nor its heroes busy, from now on: its client
+    // would hear so only at the end of the hour that the band was to serve.
+    if (Visit* client = connectedVisitOf(visit, owner)) {
+      client->push().UpdateSelfMineralInfo(heldBy(field, owner), raidedBy(field, owner));
+      watch(*client, field);
+    }
   }
 }
 

@@ -58,8 +58,9 @@ void passKeptClaim(Visit& visit, MineralResDB& mine);
 /// Leaves the mine to nobody.
 void release(MineralResDB& mine);
 /// The claim ends at `at`, or changes hands, before the hour of the bands held at the mine is out:
-/// they go free with it, and their owners hear so. To be called before the claim goes.
-void freeHeldBands(Visit& visit, MineField& field, const MineralResDB& mine, int at);
+/// they go free with it, and their owners hear so, and are told their lists anew. To be called
+/// once the claim is paid, before it goes.
+void freeHeldBands(Visit& visit, MineField& field, MineralResDB& mine, int at);
 /// The name of the mine's kind, as the mines window shows it.
 std::string kindName(const MineralResDB& mine);
 /// What the mine yields in an hour: gold in the gold area, silver elsewhere.
