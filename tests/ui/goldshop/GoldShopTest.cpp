@@ -145,9 +145,15 @@ TEST_F(GoldShop, ABuySendsOnlyANumberWithinTheStockThatTheGoldCovers) {
   settle();
   auto popUp = openSlot(0);
   EXPECT_EQ(popUp->chooser()->max(), 3);
+  // "MAX" and then "MIN" set 0, where Buy says why it buys nothing, as below it.
+  tap(findText("MAX"));
+  tap(findText("MIN"));
+  EXPECT_EQ(popUp->chooser()->current(), 0);
   for (const int count : {0, -3, 4}) {
-    popUp->chooser()->setCurrent(count);
+    if (count != 0) popUp->chooser()->setCurrent(count);
     tap(popUp->buyButton());
+    EXPECT_EQ(shows("Choose at least 1 to buy."), count < 1) << count;
+    advance(3);
   }
   popUp->chooser()->setCurrent(3);
   tap(popUp->buyButton());

@@ -72,8 +72,9 @@ void BuyPopUp::buy(int count) {
   // Until the amount form's pop-up has grown in there is no number to buy.
   if ((form_ && !chooser_) || flight().isBusy() || isClosing()) return;
   if (const auto shut = closed()) return say(*shut);
-  // The chooser holds only its upper bound: a number typed below 1 buys nothing.
-  if (count < 1 || count > most()) return;
+  // The chooser holds only its upper bound: "MIN" sets 0, and a number may be typed below 1.
+  if (count < 1) return say(Lang::Buy_CountNone());
+  if (count > most()) return;
   if (const auto refused = refusal(count)) return say(*refused);
   const auto call = send(count);
   if (!call) return;

@@ -25,8 +25,9 @@ class ResIconLabel;
 /// It comes in two forms:
 /// - The amount form, which `addAmountForm` builds: the title "Buy goods", the unit price, "How
 ///   many?" with a chooser from 1 to `most`, the total, and Buy. The chooser comes once the pop-up
-///   has grown in; Buy does nothing before it, nor for a number out of that range. The unit
-///   price and the total read as the shop's card does, red once the shop would refuse that many.
+///   has grown in; Buy does nothing before it, nor above `most`, and below 1 it says to choose
+///   at least 1 (the chooser's "MIN" sets 0). The unit price and the total read as the shop's
+///   card does, red once the shop would refuse that many.
 /// - A panel of the shop's that offers the goods, whose button calls `buy(1)`.
 ///
 ///     BuyItemContent::BuyItemContent(...) : BuyPopUp(Width, Height, &purchase()) {}
@@ -85,7 +86,8 @@ class BuyPopUp : public ScaleDisplayObjectAnimatable {
   const Ref<GameButton>& buyButton() const { return buy_; }
 
   /// Buys `count` units, unless a purchase waits, the pop-up is closing or not yet ready, the
-  /// number is out of range or the shop refuses it.
+  /// number is out of range or the shop refuses it. A shut shop, a number below 1 and the shop's
+  /// refusal say why.
   void buy(int count = 1);
 
  protected:
