@@ -88,6 +88,14 @@ TEST_P(TurntableTour, PrizeWheel) {
   picture("prize-wheel");
 }
 
+// With no free spin and too little gold, the gold price reads red, as the shops' prices do.
+TEST_P(TurntableTour, PrizeWheelShortOfGold) {
+  player()->Gold = 20;
+  data()->turntableisFree = 0;
+  open();
+  picture("prize-wheel-short");
+}
+
 TEST_P(TurntableTour, PrizeWheelTurning) {
   const auto wheel = open();
   tap(wheel->spinButton());

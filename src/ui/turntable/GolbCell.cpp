@@ -43,6 +43,8 @@ void GolbCell::onCreate() {
       add<ResIconLabel>({.x = 10, .y = 26}, ResourceAmount{.type = Enums::eResourceType_Gold});
   amount_->setTouchable(false);
   if (type_ == Price) {
+    // Red while the gold falls short of it, as the shops' prices read.
+    amount_->setCompareWithTotal(true);
     free_ = addChild({.x = 14, .y = 24, .touchable = false}, Res::getImage("images/free"));
     free_->setVisible(false);
   }

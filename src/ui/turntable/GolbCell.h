@@ -14,7 +14,8 @@ namespace pelor::ui::turntable {
 
 /// A caption over a gold amount: the price of a spin (`Price`), the player's gold (`Balance`) or
 /// the jackpot (`Pool`). The price shows "images/free" in place of its amount while the next spin
-/// is free. It shows what it is told, not the balance as it changes.
+/// is free, and reads red while the player's gold falls short of it. It shows what it is told, not
+/// the balance as it changes.
 class GolbCell : public Sprite {
  public:
   static constexpr int Price = 0;

@@ -23,6 +23,9 @@
 #include "ui/toolkit/counters/GameTimeCtlSelf.h"
 #include "ui/toolkit/icons/IconBase.h"
 #include "ui/toolkit/icons/TriggeredIcon.h"
+#include "ui/toolkit/labels/GameLabel.h"
+#include "ui/toolkit/labels/IconLabel.h"
+#include "ui/toolkit/labels/ResIconLabel.h"
 #include "ui/toolkit/labels/TitleLabel.h"
 #include "ui/toolkit/popups/PopUpManager.h"
 #include "ui/toolkit/rewards/GetRewardPane.h"
@@ -234,6 +237,14 @@ TEST_F(Wheel, ASpinAnsweredAfterTheWindowHasGoneStillEndsTheFreeSpin) {
 TEST_F(Wheel, VouchersPayBeforeGoldAndWithoutEitherTheRechargeIsOffered) {
   announce();
   const auto layer = openAnswered();
+  // The gold price reads white while the gold covers it and red while it falls short.
+  const auto priceColour = [&] {
+    return layer->priceCell()->amount()->iconLabel()->label()->color();
+  };
+  EXPECT_EQ(priceColour(), Rgb(0xFFFFFF));
+  server.push().GoldUpdated(20, 0);
+  settle();
+  EXPECT_EQ(priceColour(), Rgb(0xFF0000));
   server.push().UpdateOneBagItem(ItemDB::Item(Enums::TurntableItemId, 1), 0);
   player()->Gold = 10;
   layer->goldCell()->setCount(10);
