@@ -146,11 +146,12 @@ TEST_F(Calendar, TheWeeksEventsAndTheFestivalOfBargainsAreMetFromTheTown) {
   waitUntil([&] { return shown<ui::discountshop::DiscountShopLayer>() != nullptr; });
 }
 
+// Each gift is listed under the words of its window's title, which it opens.
 TEST_F(Calendar, TheWeeksAndTheMonthsGiftsAndTheVipEventAreMetFromTheTown) {
   enterAsNewcomer();
   wait(0.5);
   for (const auto& [row, ladder] :
-       {std::pair{"Gifts of the week", "0/100"}, std::pair{"Gifts of the month", "0/500"}}) {
+       {std::pair{"Weekly gift", "0/100"}, std::pair{"Monthly gift", "0/500"}}) {
     SCOPED_TRACE(row);
     tapPicture("hall/911");
     tapTimedEventRow(*this, row);

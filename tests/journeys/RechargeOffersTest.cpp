@@ -139,7 +139,7 @@ TEST_F(RechargeOffers, TheWeekGiftGivesItsFreeGiftSellsTheOtherAndLeadsToTheRech
   sandbox.game->act("recharge.gifts");
   enterAsVeteran();
   sandbox.game->act("recharge.sum", {"0", "120"});
-  openEvent("Gifts of the week");
+  openEvent("Weekly gift");
   waitUntil([&] { return isOpen<ui::wonderful::WonderfulPane>(); });
   wait(0.5);
   const auto item = findAll<ui::wonderful::WonderfulPane>(stage.get()).front()->item();

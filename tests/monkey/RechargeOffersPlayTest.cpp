@@ -75,8 +75,7 @@ void playOnOffers(bool newcomer, bool hostile, const char* suite) {
                               journey.wait(1);
                               tapPicture(journey, "hall/911");
                               journey.wait(1);
-                              tapRow(journey,
-                                     newcomer ? "VIP purchase rewards" : "Gifts of the week");
+                              tapRow(journey, newcomer ? "VIP purchase rewards" : "Weekly gift");
                               if (!newcomer) tapText(journey, "Open");
                               journey.wait(1);
                             }});

@@ -250,10 +250,10 @@ Ref<WeekMonthGiftDB> sampleGift(int start, int end, int firstTarget, const std::
 
 /// The sample week gift (tiers 100, 300, 500) and month gift (500, 1500, 2500).
 Ref<WeekMonthGiftDB> sampleWeekGift(int start, int end) {
-  return sampleGift(start, end, 100, "Gifts of the week");
+  return sampleGift(start, end, 100, "Weekly gift");
 }
 Ref<WeekMonthGiftDB> sampleMonthGift(int start, int end) {
-  return sampleGift(start, end, 500, "Gifts of the month");
+  return sampleGift(start, end, 500, "Monthly gift");
 }
 
 /// `recharge.vip`: the sample VIP event for a week, told to every player who is in.
