@@ -74,25 +74,17 @@ constexpr GroundTap kGroundTaps[] = {
 void HallTour::tapTheGroundByPlates(int mount) {
   auto record = TestModel::newPlayer();
   record->MountLevel = mount;
-  record->DesignationId = 1;
-  enter(record);
-  Global::sceneMgr.set(make<SceneManager>());
+  enterWithATitle(record);
   int city = 0;
   int hidden = 0;
   for (const auto& [inCity, from, across, groundY, shown, offFaces, keepsStill] : kGroundTaps) {
     const auto npc = SheetNPCData::findByPK(from);
     ASSERT_TRUE(npc);
     SCOPED_TRACE(fmt::format("from {}, at {} of the screen, {} down", npc->Name, across, groundY));
-    const Point stand{static_cast<double>(npc->PosX), npc->PosY + 15.0};
-    if (inCity != city) {
-      city = inCity;
-      director()->setHallPlayerPos(stand);
-      enterCity(city);
-      if (city == SceneManager::kMainCity) answerCityPlayers(0);
-    }
+    ASSERT_EQ(npc->SceneId, inCity);
+    standAtTheFeetOf(*npc, city);
     const auto scene = refCast<ui::hall::HallScene>(director()->combatScene());
     ASSERT_TRUE(scene);
-    scene->playerRole()->moveMgr()->Teleport(stand);
     advance(3);
     // Where each plate stands over its figure, along its line, before the player comes.
     std::map<int, double> plateX;

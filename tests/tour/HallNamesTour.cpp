@@ -212,23 +212,14 @@ constexpr NamePlace kNamePlaces[] = {
 void HallTour::standAtEachFigure(int mount, const std::string& shown) {
   auto record = TestModel::newPlayer();
   record->MountLevel = mount;
-  record->DesignationId = 1;
-  enter(record);
-  Global::sceneMgr.set(make<SceneManager>());
+  enterWithATitle(record);
   int city = 0;
   for (const auto& [id, name] : kStands) {
     SCOPED_TRACE(name);
     const auto npc = SheetNPCData::findByPK(id);
     ASSERT_TRUE(npc);
-    const Point stand{static_cast<double>(npc->PosX), npc->PosY + 15.0};
-    if (npc->SceneId != city) {
-      city = npc->SceneId;
-      director()->setHallPlayerPos(stand);
-      enterCity(city);
-      if (city == SceneManager::kMainCity) answerCityPlayers(0);
-    }
+    standAtTheFeetOf(*npc, city);
     const auto scene = director()->combatScene();
-    scene->playerRole()->moveMgr()->Teleport(stand);
     advance(4);
     const auto figure = refCast<HallSceneUnit>(scene->findUnit(scene->playerRole()));
     ASSERT_TRUE(figure && figure->unitTitle());
@@ -526,9 +517,7 @@ void HallTour::standUnderTheButtonsByTheHarboursGate(int mount) {
   const bool wide = GetParam() == 450;
   auto record = TestModel::newPlayer();
   record->MountLevel = mount;
-  record->DesignationId = 1;
-  enter(record);
-  Global::sceneMgr.set(make<SceneManager>());
+  enterWithATitle(record);
   bool entered = false;
   for (const auto& [rowMount, at, titleRead] : kByTheGate) {
     if (rowMount != mount) continue;

@@ -134,6 +134,24 @@ Ref<SceneManager> HallTour::director() const {
   return Global::sceneMgr();
 }
 
+void HallTour::enterWithATitle(const Ref<Player>& record) {
+  record->DesignationId = 1;
+  enter(record);
+  Global::sceneMgr.set(make<SceneManager>());
+}
+
+Point HallTour::standAtTheFeetOf(const SheetNPCData& npc, int& city) {
+  const Point stand{static_cast<double>(npc.PosX), npc.PosY + 15.0};
+  if (npc.SceneId != city) {
+    city = npc.SceneId;
+    director()->setHallPlayerPos(stand);
+    enterCity(city);
+    if (city == SceneManager::kMainCity) answerCityPlayers(0);
+  }
+  director()->combatScene()->playerRole()->moveMgr()->Teleport(stand);
+  return stand;
+}
+
 // Back in town after the first fight, where the map was left: the guide's step at the Quest
 // button, which walks to Elder Maren, the word under the button still read. The player's own name
 // under the guide's bubble gives way while the guide speaks: moved down from under it, it lay

@@ -10,7 +10,9 @@
 
 namespace pelor {
 class CommonScene;
+class Player;
 class SceneManager;
+struct SheetNPCData;
 }  // namespace pelor
 namespace pelor::ui::hall {
 class NPCSceneUnit;
@@ -41,6 +43,12 @@ class HallTour : public Tour {
   /// Every third rides a mount: of its turn in `mounts` when given, else one of levels 2 to 5.
   void answerCityPlayers(int count, const std::vector<int>& mounts = {});
   Ref<SceneManager> director() const;
+  /// Enters as `record`, wearing a title, the town as yet unvisited.
+  void enterWithATitle(const Ref<Player>& record);
+  /// Stands the player's figure where a walk to the townsperson `npc` ends, 15 before its feet,
+  /// entering its city first where `city`, the one the figure stands in, is another; returns the
+  /// spot.
+  Point standAtTheFeetOf(const SheetNPCData& npc, int& city);
 
   /// How far the player's own name stands over where its figure puts it, over its feet, on the
   /// screen.

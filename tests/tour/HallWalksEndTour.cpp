@@ -37,24 +37,15 @@ void HallTour::standAtTheWalksEnd(const std::string& name, int level, const std:
   auto record = TestModel::newPlayer();
   record->Name = name;
   record->Level = level;
-  record->DesignationId = 1;
-  enter(record);
-  Global::sceneMgr.set(make<SceneManager>());
+  enterWithATitle(record);
   int city = 0;
   for (const auto& [id, who] : kWalksEnds) {
     const auto npc = SheetNPCData::findByPK(id);
     ASSERT_TRUE(npc);
     SCOPED_TRACE(npc->Name);
-    const Point stand{static_cast<double>(npc->PosX), npc->PosY + 15.0};
-    if (npc->SceneId != city) {
-      city = npc->SceneId;
-      director()->setHallPlayerPos(stand);
-      enterCity(city);
-      if (city == SceneManager::kMainCity) answerCityPlayers(0);
-    }
+    const Point stand = standAtTheFeetOf(*npc, city);
     const auto scene = refCast<ui::hall::HallScene>(director()->combatScene());
     ASSERT_TRUE(scene);
-    scene->playerRole()->moveMgr()->Teleport(stand);
     advance(4);
     const auto figure = refCast<HallSceneUnit>(scene->findUnit(scene->playerRole()));
     ASSERT_TRUE(figure && figure->roleMC() && figure->unitTitle() && figure->designationImg());
