@@ -227,9 +227,15 @@ TEST_F(ItemPanels, ASaleIsSentOnceAndNeverForLessThanOne) {
   open(urn, 1'000'000);
   tap("Sell");
   const auto chooser = findAll<NumberSelectePane>(stage.get()).at(0);
+  // "MAX" and then "MIN" set 0, where Sell says why it sells nothing, as below it.
+  tap(findText("MAX"));
+  tap(findText("MIN"));
+  EXPECT_EQ(chooser->current(), 0);
   for (const int count : {0, -3}) {
-    chooser->setCurrent(count);
+    if (count != 0) chooser->setCurrent(count);
     tap("Sell");
+    EXPECT_TRUE(shows("Choose at least 1 to sell.")) << count;
+    advance(3);
   }
   EXPECT_THAT(server.requests(), IsEmpty());
 

@@ -68,8 +68,10 @@ void SellItemPane::showTotal() {
 }
 
 void SellItemPane::askToSell() {
-  const int count = chooser_ ? chooser_->current() : 0;
-  if (count < 1 || awaitsReply_) return;
+  if (!chooser_ || awaitsReply_) return;
+  // The chooser holds only its upper bound: "MIN" sets 0, and a number may be typed below 1.
+  const int count = chooser_->current();
+  if (count < 1) return Global::windowMgr()->showMsg(Lang::Sale_CountNone());
   if (item_->quality() < preciousQuality) return sell(count);
 
   const auto onAnswer = [this, count](bool confirmed) {
