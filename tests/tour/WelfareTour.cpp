@@ -1,11 +1,21 @@
+#include <algorithm>
+#include <cctype>
+#include <map>
+#include <utility>
+
+#include "game/data/Lang.h"
 #include "game/data/WindowIds.h"
+#include "game/data/sheets/SheetRewardData.h"
+#include "game/data/sheets/SheetWelfareRewardData.h"
 #include "game/records/ActivityBackDB.h"
 #include "game/records/IntInt.h"
 #include "game/records/Player.h"
 #include "game/records/ResourceDB.h"
 #include "tests/tour/Tour.h"
+#include "ui/toolkit/buttons/GameImageButton.h"
 #include "ui/toolkit/windows/GameTabBar.h"
 #include "ui/toolkit/windows/WindowTable.h"
+#include "ui/welfare/AllPlayerRewardCell.h"
 #include "ui/welfare/GrowthFundLayer.h"
 #include "ui/welfare/PlayersReturnLayer.h"
 #include "ui/welfare/WelfarePage.h"
@@ -15,6 +25,11 @@ namespace {
 
 using ui::welfare::GrowthFundLayer;
 using ui::welfare::PlayersReturnLayer;
+
+std::string lowered(std::string text) {
+  std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::tolower(c); });
+  return text;
+}
 
 Ref<IntInt> pair(int first, int second) {
   const auto made = make<IntInt>();
@@ -101,6 +116,24 @@ TEST_P(WelfareTour, WelfareForAll) {
   advance(1);
   picture("welfare-all");
   expectInsideThePanel(*layer);
+
+  // A tier's picture shows what it gives: two tiers whose first rewards differ never share one.
+  std::map<int, std::pair<int, int>> shownBy;
+  for (const auto& row : SheetWelfareRewardData::getDatas()) {
+    const auto first = SheetRewardData::findByID(row->RewardId)[0];
+    const std::pair given{first->rewardType, first->RewardId};
+    EXPECT_EQ(shownBy.emplace(row->IconID, given).first->second, given) << "tier " << row->ID;
+  }
+
+  // The second tier is reached and not yet taken: its rewards pop up over the page, and the
+  // pop-up's line says where they come from rather than the window's title again.
+  for (const auto& cell : findAll<ui::welfare::AllPlayerRewardCell>(layer.get()))
+    if (cell->item()->ID == 2) tap(cell->button());
+  server.take<request::GetWelfareReward>().reply(
+      0, {ResourceDB::create(7, 5, 22), ResourceDB::create(1, 30000)});
+  advance(1);
+  picture("welfare-all-claimed");
+  EXPECT_NE(lowered(Lang::AllPlayerGetRewardTitle()), lowered(Lang::AllPlayerReward()));
 }
 
 TEST_P(WelfareTour, HomecomingDays) {
