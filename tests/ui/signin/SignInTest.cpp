@@ -142,7 +142,7 @@ TEST_F(SignIn, TheNextDayClaimsOnceAndTheOthersShowWhatTheyGive) {
   settle();
   EXPECT_EQ(player()->SignInTimes, 6);
   EXPECT_TRUE(player()->isSignIn);
-  EXPECT_TRUE(shows("Days claimed on Monthly: 6. You receive:"));
+  EXPECT_TRUE(shows("Days claimed this month: 6. You receive:"));
   EXPECT_EQ(findAll<GetRewardPane>(Global::propUpSp()).size(), 1u);
   EXPECT_EQ(signs.take(), Lines{"update_Sign"});
   EXPECT_TRUE(cellOf<LoginRewardCell>(6)->isVeiled());
@@ -472,7 +472,7 @@ TEST_F(SignIn, TheRechargeDayDueClaimsOnce) {
   EXPECT_EQ(data()->recharge_SignInTimes(), 4);
   EXPECT_EQ(data()->recharge_isSignin(), 1);
   EXPECT_EQ(findAll<GetRewardPane>(Global::propUpSp()).size(), 1u);
-  EXPECT_TRUE(shows("Days claimed on Monthly: 7. You receive:"));
+  EXPECT_TRUE(shows("Days claimed this month: 7. You receive:"));
   EXPECT_TRUE(cellOf<PayLoginRewardPaneCell>(4)->isVeiled());
   EXPECT_FALSE(cellOf<PayLoginRewardPaneCell>(4)->isGlowing());
 
