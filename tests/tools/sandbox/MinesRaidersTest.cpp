@@ -301,6 +301,37 @@ TEST_F(MinesTest, ABandHeldAtAClaimThatEndsBeforeItsHourIsToldThatItGoesFreeWith
   }
 }
 
+// A townsperson's claim is taken up again at once as it ends, yet it ends all the same: the band
+// held there goes free with it, as at a player's mine, and is not left serving the new claim.
+TEST_F(MinesTest, ABandHeldAtATownspersonsClaimGoesFreeAsThatClaimEnds) {
+  const std::pair<const char*, int> cases[] = {
+      {"the claim runs out", 35 * 60 + 1},
+      {"the clock moves past both ends", 2 * hour},
+  };
+  for (const auto& [what, wait] : cases) {
+    SCOPED_TRACE(what);
+    Miner miner;
+    miner.page(1, 0);
+    MineField& field = miner.world.mineFields.at(World::newServer);
+    const auto mine = mines::findMine(field, 103);
+    const std::string holder =
+        fmt::format("S{}.{}", World::newServer, mine->OccupationPlayer->PlayerInfo->Name);
+    mine->OccupationPlayer->EndTime = miner.world.now() + 35 * 60;
+    ASSERT_EQ(miner.steal(103, team(101)), 0);
+    ASSERT_TRUE(townsfolkCatchThief(*miner.visit));
+    miner.flush();
+    ASSERT_THAT(miner.prompts, ElementsAre("9501 " + holder));
+    const int listsBefore = miner.listsTold;
+    miner.advance(wait);
+    EXPECT_GT(miner.listsTold, listsBefore);
+    EXPECT_THAT(idsOf(miner.told.second), IsEmpty());
+    EXPECT_TRUE(mines::raidedBy(field, miner.visit->player().entityId).empty());
+    EXPECT_NE(mine->State, 0) << "the townsperson holds the mine again";
+    miner.advance(2 * hour);
+    EXPECT_THAT(miner.prompts, ElementsAre("9501 " + holder, "9527 " + holder));
+  }
+}
+
 // A player who takes the mine where its own band is held frees the band: the word of it, which the
 // mine's taking brings as the fight ends, comes once the fight's result is up, as the words of
 // the mines that fall due during a fight do, not over the fight's end.

@@ -384,10 +384,9 @@ TEST_F(SampleWorldTest, AClaimThatAKeptWorldHoldsForOneAwayPassesAtItsEndToOneIn
   EXPECT_EQ(seen, kept);
 }
 
-// A band of the player's that such a holder caught serves out its hour under the one who caught
-// it: the mine passes only once the band is free.
-TEST_F(SampleWorldTest,
-       AKeptClaimOfOneAwayWaitsForThePlayersBandToServeOutAndPassesToNoneWhoRobsIt) {
+// A band of the player's that such a holder caught goes free as the claim ends, and the mine passes
+// then, though not to the townsperson who robs it just then.
+TEST_F(SampleWorldTest, AKeptClaimOfOneAwayFreesThePlayersBandAsItEndsAndPassesToNoneWhoRobsIt) {
   SandboxClient client;
   client.visit->serverId = World::veteranServer;
   client.visit->character = client.world.find(World::veteranServer, "veteran");
@@ -405,19 +404,15 @@ TEST_F(SampleWorldTest,
   const auto band = mines::raidBy(mines::idOf(client.visit->player()), {}, now + 1800);
   band->Symbol = true;
   (*mine)->SlavePlayer.push_back(band);
-  client.world.advance(std::int64_t{900} * 1000);
-  mineField(*client.visit);
-  EXPECT_EQ((*mine)->OccupationPlayer->PlayerInfo->Name, "Bryn") << "while the band serves";
-  EXPECT_TRUE(mines::slaveOf(**mine, client.visit->player().entityId));
-  // Then it passes, though not to the townsperson who robs it just then.
   const auto raider = mines::townspersonFor(townsfolkOnline(World::veteranServer),
                                             static_cast<std::size_t>((*mine)->ID.value()), **mine);
   ASSERT_TRUE(raider);
-  (*mine)->StealPlayer = mines::raidBy(mines::idOf(*raider), {}, now + 600 + 4 * 3600 + 1200);
-  client.world.advance(std::int64_t{4 * 3600} * 1000);
+  (*mine)->StealPlayer = mines::raidBy(mines::idOf(*raider), {}, now + 1200);
+  client.world.advance(std::int64_t{900} * 1000);
   mineField(*client.visit);
+  EXPECT_FALSE(mines::slaveOf(**mine, client.visit->player().entityId));
   const auto& holder = *(*mine)->OccupationPlayer->PlayerInfo;
-  EXPECT_EQ(townsfolkAway(holder.Id), 0) << "once it is free";
+  EXPECT_EQ(townsfolkAway(holder.Id), 0) << "as the claim ends";
   EXPECT_NE(holder.Name, raider->Name) << "robs its own mine";
 }
 

@@ -314,9 +314,9 @@ bool follow(Visit& visit, MineField& field, MineralResDB& mine, int now) {
   // claim ended before it or after: the same whether the mines are followed as the clock runs or
   // after a move of the clock.
   // A player's band that has served its hour is free again, and its owner hears so. One whose hour
-  // outlasts a player's claim that has ended goes free with the claim, below, and hears that.
-  const bool claimEnded = mine.State != 0 && mine.OccupationPlayer->EndTime <= now &&
-                          !isTownsfolk(visit.world, mine.OccupationPlayer->PlayerInfo->Id);
+  // outlasts a claim that has ended goes free with the claim, below, and hears that: a
+  // townsperson's claim too, though the townsperson takes the mine again at once.
+  const bool claimEnded = mine.State != 0 && mine.OccupationPlayer->EndTime <= now;
   const auto served = mine.SlavePlayer;
   for (const auto& slave : served) {
     if (slave && slave->EndTime > now) continue;
@@ -330,6 +330,7 @@ bool follow(Visit& visit, MineField& field, MineralResDB& mine, int now) {
   if (mine.State == 0 || mine.OccupationPlayer->EndTime > now) return changed;
   const auto occupier = mine.OccupationPlayer;
   if (isTownsfolk(visit.world, occupier->PlayerInfo->Id)) {
+    freeHeldBands(visit, field, mine, occupier->EndTime);
     while (occupier->EndTime <= now) {
       occupier->StartTime = occupier->EndTime;
       occupier->EndTime += occupationTime;

@@ -89,11 +89,8 @@ bool townsfolkTakeMine(Visit& visit) {
 void mines::passKeptClaim(Visit& visit, MineralResDB& mine) {
   const auto& occupier = mine.OccupationPlayer;
   if (townsfolkAway(occupier->PlayerInfo->Id).value_or(0) == 0) return;
-  // The band that the holder caught serves out its hour under the one who caught it.
-  if (std::ranges::any_of(mine.SlavePlayer, [&](const auto& slave) {
-        return slave && characterOf(visit.world, slave->PlayerInfo->Id);
-      }))
-    return;
+  // A band that the holder caught went free as the claim ended: it never serves one who did not
+  // catch it.
   auto online = townsfolkOnline(visit.serverId);
   if (!isEmpty(mine.StealPlayer)) {
     std::erase_if(online,
