@@ -19,6 +19,10 @@
 #include "ui/hall/overlay/ActivityButton.h"
 #include "ui/hall/overlay/ActivityResIconLable.h"
 #include "ui/hall/overlay/HallScrollUI.h"
+#include "ui/hall/overlay/HallUI.h"
+#include "ui/hall/overlay/MenuImageButton.h"
+#include "ui/hall/overlay/MenuLayer.h"
+#include "ui/hall/overlay/MenuSwitch.h"
 #include "ui/hall/overlay/UIHeader.h"
 #include "ui/player/PersonalMessagePane.h"
 #include "ui/scene/director/SceneManager.h"
@@ -113,6 +117,61 @@ TEST_F(Hall, FromLanternportTheQuestButtonLeadsThroughTheGateToTheElder) {
   waitUntil([] { return Global::windowMgr()->windowIsOpen(WindowIds::WINDOW_TASK); });
   const auto elder = SheetNPCData::findByPK(7);
   expectNear(avatarAt(), {static_cast<double>(elder->PosX), elder->PosY + 15.0});
+}
+
+// The menu stays open under the window that one of its buttons opens, and slides back in with the
+// town's buttons as it closes. A tap on another of its buttons as they come back lands where that
+// button will stand: it walks nobody off to the spot under it, which closed the menu, and the next
+// one opens it.
+TEST_F(Hall, ATapOnTheMenuAsItSlidesInWalksNowhere) {
+  enterTheTown();
+  tapPicture("hall/menu2");
+  wait(0.5);
+  const auto menuButton = [&](int windowId) {
+    for (const auto& button : findAll<ui::hall::MenuImageButton>(stage.get())) {
+      if (button->windId() == windowId) return button;
+    }
+    return Ref<ui::hall::MenuImageButton>();
+  };
+  ASSERT_TRUE(menuButton(WindowIds::WINDOW_LIFE));
+  const Point lifeStones = menuButton(WindowIds::WINDOW_LIFE)->globalBounds().center();
+  tap(Ref<DisplayObject>(menuButton(WindowIds::WINDOW_ACHIEVEMENT_LAYER)));
+  waitUntil([] { return Global::windowMgr()->windowIsOpen(WindowIds::WINDOW_ACHIEVEMENT_LAYER); });
+  wait(0.5);
+  const Point standing = avatarAt();
+  stage->validate();
+  stage.tap(findAll<GameWindows>(stage.get()).at(0)->windowClose()->globalBounds().center());
+  // Halfway in.
+  const auto overlay = findAll<ui::hall::HallUI>(stage.get()).at(0);
+  stage->advanceTime(ui::hall::HallUI::slideSeconds / 2);
+  ASSERT_GT(overlay->bottomStrip()->y(), 0);
+  stage.tap(lifeStones);
+  wait(1);
+  EXPECT_FALSE(isWalking());
+  expectNear(avatarAt(), standing);
+  ASSERT_TRUE(menuButton(WindowIds::WINDOW_LIFE)) << "the menu closed, as on a walk";
+  ASSERT_FALSE(overlay->holdingTaps());
+  EXPECT_FALSE(Global::windowMgr()->windowIsOpen(WindowIds::WINDOW_LIFE));
+  stage.tap(lifeStones);
+  waitUntil([] { return Global::windowMgr()->windowIsOpen(WindowIds::WINDOW_LIFE); });
+  tap(Ref<DisplayObject>(findAll<GameWindows>(stage.get()).at(0)->windowClose()));
+  wait(1);
+
+  // So does a tap there as the menu opens, its buttons still rising to their places.
+  const auto menu = findAll<ui::hall::MenuLayer>(stage.get()).at(0);
+  tap(Ref<DisplayObject>(menu->menuSwitch()));
+  wait(1);
+  ASSERT_FALSE(menu->isOpen());
+  stage->validate();
+  stage.tap(menu->menuSwitch()->globalBounds().center());
+  stage->advanceTime(0.1);
+  ASSERT_FALSE(menuButton(WindowIds::WINDOW_LIFE)->globalBounds().contains(lifeStones));
+  stage.tap(lifeStones);
+  wait(1);
+  EXPECT_FALSE(isWalking());
+  expectNear(avatarAt(), standing);
+  EXPECT_TRUE(menu->isOpen()) << "closed, as on a walk";
+  EXPECT_FALSE(Global::windowMgr()->windowIsOpen(WindowIds::WINDOW_LIFE));
 }
 
 // The VIP level stands beside the face in the header and takes no tap: wherever on the face the

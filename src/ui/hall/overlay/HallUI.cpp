@@ -32,14 +32,16 @@ namespace {
 
 /// A strip of the town's buttons. While it holds, a tap on one of its buttons is taken by the strip
 /// itself: it fires nothing, and it does not pass through to the town under it, where the hero
-/// would walk off to the spot under the button.
+/// would walk off to the spot under the button. So is a tap where one of them comes to stand as the
+/// strip slides back in: one on the open menu's Life Stones, as the window opened from its
+/// Achievements closed, walked the hero off to the gate behind it and closed the menu.
 class Strip : public Sprite {
  public:
   bool holding = false;
 
   Ref<DisplayObject> hitTest(Point local) override {
     auto hit = Sprite::hitTest(local);
-    if (hit && holding) return this;
+    if (holding && (hit || Sprite::hitTest(local + position()))) return this;
     return hit;
   }
 };

@@ -93,6 +93,34 @@ std::vector<Ref<MenuImageButton>> MenuLayer::buttons() const {
   return found;
 }
 
+Ref<DisplayObject> MenuLayer::hitTest(Point local) {
+  auto hit = Sprite::hitTest(local);
+  if (hit || open_ || !switch_ || !switch_->isOutsideMoving || !visible() || !touchable()) {
+    return hit;
+  }
+  for (const auto& button : buttons()) {
+    const Point from = button->position();
+    const Point to = openPlace(*button);
+    Rect rest = button->bounds();
+    rest.x += to.x - from.x;
+    rest.y += to.y - from.y;
+    if (rest.contains(local)) return this;
+  }
+  return hit;
+}
+
+Point MenuLayer::openPlace(const MenuImageButton& button) const {
+  switch (placeOf(button.windId())) {
+    case Place::Bottom:
+      return {button.x(), switch_->y() + 10};
+    case Place::Right:
+      return {switch_->x() + 5, button.y()};
+    case Place::Left:
+      break;
+  }
+  return {10, button.y()};
+}
+
 void MenuLayer::onAddedToStage() {
   Sprite::onAddedToStage();
   if (std::exchange(isBuilt_, true)) return;
@@ -177,15 +205,16 @@ void MenuLayer::onSwitch() {
   const auto buttons = this->buttons();
   for (const auto& button : buttons) {
     auto& tween = juggler().tween(button, slideSeconds);
+    const Point open = openPlace(*button);
     switch (placeOf(button->windId())) {
       case Place::Bottom:
-        tween.yTo(switch_->y() + (opening ? 10 : 100));
+        tween.yTo(opening ? open.y : switch_->y() + 100);
         break;
       case Place::Right:
-        tween.xTo(switch_->x() + (opening ? 5 : 100));
+        tween.xTo(opening ? open.x : switch_->x() + 100);
         break;
       case Place::Left:
-        tween.xTo(opening ? 10 : -100);
+        tween.xTo(opening ? open.x : -100);
         break;
     }
     tween.fadeTo(opening ? 1 : 0).onComplete({this, &MenuLayer::onTweenDone});

@@ -44,6 +44,10 @@ class MenuLayer : public Sprite {
   /// Empty while the menu is closed.
   std::vector<Ref<MenuImageButton>> buttons() const;
 
+  /// As it opens, a tap where one of its buttons comes to stand is taken by the menu: it fires
+  /// nothing, and does not walk the hero off to the spot under the button, which would close it.
+  Ref<DisplayObject> hitTest(Point local) override;
+
  protected:
   void onAddedToStage() override;
   void onDispose() override;
@@ -51,6 +55,8 @@ class MenuLayer : public Sprite {
  private:
   enum class Place { Bottom, Right, Left };
   static Place placeOf(int windowId);
+  /// Where a button stands once the menu has opened.
+  Point openPlace(const MenuImageButton& button) const;
 
   void build();
   void listen();
