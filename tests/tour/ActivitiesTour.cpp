@@ -10,11 +10,14 @@
 #include "game/records/ActivityTargetDB.h"
 #include "game/records/IntInt.h"
 #include "tests/tour/Tour.h"
+#include "ui/activitygroup/ActivityContentCell.h"
 #include "ui/activitygroup/ActivityGroupCell.h"
 #include "ui/activitygroup/WonderfulActivityLayer.h"
 #include "ui/dailyquest/DailyLivenessPane.h"
 #include "ui/dailyquest/DayActivityLayer.h"
 #include "ui/toolkit/buttons/SpriteButton.h"
+#include "ui/toolkit/icons/TriggeredIcon.h"
+#include "ui/toolkit/labels/GameLabel.h"
 #include "ui/toolkit/labels/TitleLabel.h"
 #include "ui/toolkit/windows/WindowTable.h"
 
@@ -103,6 +106,33 @@ TEST_P(ActivitiesTour, ActivityGroups) {
   EXPECT_EQ(this->noteHeight(), noteHeight) << "Harvest";
   showGroup(5);
   EXPECT_EQ(this->noteHeight(), noteHeight) << "Spending";
+}
+
+// A goal's whole line stands before the first reward, with five digits of progress: a day's
+// gold spent or fights won reach that far.
+TEST_P(ActivitiesTour, LargeProgressBeforeTheRewards) {
+  server.push().InitActivitys(
+      {group(1, {activity(101, 1, 99999, 2), activity(102, 1, 99999, 2)}, now() + 5 * 3600),
+       group(5, {activity(501, 2, 99999, 2)}, now() + 3600)});
+  windows()->open(WindowIds::WINDOW_WONDERFULACTIVITY_LAYER);
+  advance(1);
+  for (const int groupId : {1, 5}) {
+    showGroup(groupId);
+    picture(fmt::format("activities-large-progress-{}", groupId));
+    for (const auto& cell : findAll<ui::activitygroup::ActivityContentCell>(frame)) {
+      const auto icons = findAll<TriggeredIcon>(cell);
+      ASSERT_FALSE(icons.empty());
+      bool seen = false;
+      for (const auto& label : findAll<GameLabel>(cell)) {
+        if (label->text().find("99999") == std::string::npos) continue;
+        seen = true;
+        label->validate();
+        EXPECT_LT(label->x() + label->width(), icons[0]->x()) << label->text();
+        EXPECT_EQ(label->text().find("..."), std::string::npos) << label->text();
+      }
+      EXPECT_TRUE(seen) << groupId;
+    }
+  }
 }
 
 // A claim's toast, a line a reward, in a box as high as its lines.

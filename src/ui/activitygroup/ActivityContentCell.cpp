@@ -19,6 +19,7 @@
 #include "ui/toolkit/common/ResizePool.h"
 #include "ui/toolkit/icons/IconBase.h"
 #include "ui/toolkit/icons/TriggeredIcon.h"
+#include "ui/toolkit/labels/FitText.h"
 #include "ui/toolkit/labels/GameLabel.h"
 #include "ui/toolkit/style/AssetsPack.h"
 #include "ui/toolkit/windows/WindowManager.h"
@@ -27,7 +28,14 @@ namespace pelor::ui::activitygroup {
 namespace {
 
 constexpr double rewardScale = 0.72;
+constexpr double rewardX = 190;
 constexpr double rewardStep = 60;
+constexpr double goalsX = 10;
+constexpr int goalsSize = 16;
+// The goals end before the first reward: a long line, as five digits of gold spent in a day,
+// takes a smaller font.
+constexpr int smallestGoalsSize = 11;
+constexpr double goalsGap = 6;
 
 RecordList<ResourceDB> rewardsOf(int activityId) {
   RecordList<ResourceDB> rewards;
@@ -78,12 +86,15 @@ void showRowBand(Sprite& row, Ref<DisplayObject>& band, bool even, double width,
 
 void ActivityContentCell::initialize() {
   setSize(Width, Height);
-  goals_ = add<GameLabel>({.x = 10, .y = 25}, "", LabelStyle{.color = 0xE9B500, .size = 16});
+  goals_ =
+      add<GameLabel>({.x = goalsX, .y = 25}, "", LabelStyle{.color = 0xE9B500, .size = goalsSize});
 }
 
 void ActivityContentCell::commitData() {
   showRowBand(*this, background_, index() % 2 == 0, Width, Height);
   goals_->setText(goalsOf(*item()));
+  goals_->setFontSize(goalsSize);
+  fitToWidth(*goals_, rewardX - goalsGap - goalsX, smallestGoalsSize);
   showRewards();
   showState();
 }
@@ -91,7 +102,7 @@ void ActivityContentCell::commitData() {
 void ActivityContentCell::showRewards() {
   const auto rewards = rewardsOf(item()->Id);
   resizePool(rewardIcons_, rewards.size(), [this] {
-    const double x = 190 + rewardStep * static_cast<double>(rewardIcons_.size());
+    const double x = rewardX + rewardStep * static_cast<double>(rewardIcons_.size());
     const auto icon = add<TriggeredIcon>({.x = x, .y = 10});
     icon->setScaleOff(rewardScale);
     return icon;
