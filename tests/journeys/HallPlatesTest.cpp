@@ -344,7 +344,7 @@ TEST_F(Hall, ANameLeftOutStaysOutForAMomentAsTheWalkersAndTheCameraMove) {
   double now = 0;
   std::map<const DisplayObject*, double> leftOutAt;
   int returns = 0;
-  for (const Point target : {Point{300, 450}, Point{1500, 420}, Point{900, 480}}) {
+  for (const Point target : {Point{300, 450}, Point{1500, 420}, Point{900, 480}, Point{300, 450}}) {
     hall()->playerMovePoint(target, target);
     for (int moment = 0; moment < 800; ++moment) {
       wait(step);
@@ -368,7 +368,7 @@ TEST_F(Hall, ANameLeftOutStaysOutForAMomentAsTheWalkersAndTheCameraMove) {
       }
     }
   }
-  EXPECT_GT(returns, 20) << "names come and go as the walkers stroll";
+  EXPECT_GT(returns, 20) << "names come and go as the walkers stroll: " << returns;
 }
 
 }  // namespace
