@@ -1,5 +1,6 @@
 #include <cmath>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -152,6 +153,76 @@ TEST_P(HallTourOfTheVeteran, ATapOnAPlateWhereItIsReadOpensItsFigureAgain) {
       wait(1);
     }
     picture(fmt::format("hall-veteran-after-a-second-tap-on-the-plate-of-{}", id));
+  }
+}
+
+// The veteran who has walked to a townsperson and closed the window there stands, riding, with its
+// name among the merchants' plates, which slide along their lines out of its way: at 4:3, before
+// Festival Crier Wynn, Steward Pell's slid right across Merchant Tobin's eyes for as long as the
+// player stood. A plate read keeps off the face of every other townsperson.
+TEST_P(HallTourOfTheVeteran, PlatesThatMakeRoomForTheNameKeepOffTheFaces) {
+  enterAsVeteran();
+  waitUntil([&] { return hall() && hall()->playerRole() && hall()->isOnStage(); });
+  wait(1);
+  const auto scene = hall();
+  const auto windows = Global::windowMgr();
+  const auto townsfolk = findAll<ui::hall::NPCSceneUnit>(scene->unitLayer());
+  // A face from the eyes down: of what its figure draws, its mark left out, the part that stands
+  // highest, its lower half but for the sides of a hat's brim, and less 8 units of brim and brow.
+  const auto faceOf = [&](const Ref<ui::hall::NPCSceneUnit>& npc) -> std::optional<Rect> {
+    if (!npc->visible() || !npc->roleMC() || npc->roleMC()->alpha() <= 0 || npc->sign())
+      return std::nullopt;
+    const Rect mark = npc->questMark() ? npc->questMark()->globalBounds() : Rect{};
+    std::optional<Rect> face;
+    const auto visit = [&](const auto& self, const Ref<DisplayObject>& object) -> void {
+      if (!object->visible() || object->alpha() <= 0) return;
+      if (const auto sprite = refCast<Sprite>(object); sprite && sprite->numChildren()) {
+        for (const auto& child : sprite->children()) self(self, child);
+      } else if (const Rect at = object->globalBounds();
+                 !at.isEmpty() && !(!mark.isEmpty() && mark.contains(at.center())) &&
+                 (!face || at.center().y < face->center().y)) {
+        face = at;
+      }
+    };
+    visit(visit, npc->roleMC());
+    if (!face) return std::nullopt;
+    return Rect::fromEdges(face->x + face->width / 4, face->y + face->height / 2 + 8,
+                           face->right() - face->width / 4, face->bottom());
+  };
+  // Elder Maren, Festival Crier Wynn, Steward Pell and Host Odo.
+  for (const int id : {7, 27, 28, 40}) {
+    const auto row = SheetNPCData::findByPK(id);
+    ASSERT_TRUE(row);
+    SCOPED_TRACE(row->Name);
+    Ref<ui::hall::NPCSceneUnit> walkedTo;
+    for (const auto& npc : townsfolk) {
+      if (npc->npcData()->ID == id) walkedTo = npc;
+    }
+    ASSERT_TRUE(walkedTo && walkedTo->textName());
+    tap(walkedTo->textName());
+    for (int step = 0; step < 80 && !windows->windowIsOpen(row->ActionId); ++step) wait(0.1);
+    ASSERT_TRUE(windows->windowIsOpen(row->ActionId)) << "its window opens";
+    windows->closeWindow();
+    waitUntil([&] { return !windows->windowIsOpen(row->ActionId) && !scene->isFrozen(); });
+    // Sampled as the player stands, and the figures sway.
+    for (int frame = 0; frame < 12; ++frame) {
+      wait(0.25);
+      for (const auto& npc : townsfolk) {
+        const auto& plate = npc->textName();
+        if (!plate || !plate->visible() || plate->alpha() <= 0 || !npc->visible()) continue;
+        const Rect at = plate->globalBounds();
+        for (const auto& other : townsfolk) {
+          if (other == npc) continue;
+          const auto face = faceOf(other);
+          if (!face) continue;
+          const Rect over = face->intersection(at);
+          EXPECT_TRUE(over.width < 1 || over.height < 1)
+              << npc->npcData()->Name << "'s plate lies across the face of "
+              << other->npcData()->Name;
+        }
+      }
+    }
+    picture(fmt::format("hall-veteran-plates-off-the-faces-at-{}", id));
   }
 }
 

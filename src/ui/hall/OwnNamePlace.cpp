@@ -35,6 +35,9 @@ constexpr double kRightBefore = 20;
 constexpr double kOntoTheHead = 12;
 /// The steps in which the player's own name is moved off the townsfolk's faces.
 constexpr double kOffFacesStep = 2;
+/// How deep into the lower half of a townsperson's head a plate of another may lie, over the brim
+/// of a hat and the brow, and still leave the eyes under it.
+constexpr double kBrow = 8;
 
 /// How far the townsfolk's heads and the top of the player's own figure sway as they stand: a
 /// place that the player's own name took off a face stands while they sway by no more, so that the
@@ -75,6 +78,21 @@ std::optional<double> dropClear(const Sprite& scene, const Rect& view,
   return std::nullopt;
 }
 
+/// Whether the plate, moved to `at`, lies across the face of a townsperson other than its own, from
+/// the eyes down: the lower half of the head, less `kBrow`, but for the sides of a hat's brim. So
+/// Steward Pell's lay, slid out of the way of the rider's name before Festival Crier Wynn, across
+/// Merchant Tobin's eyes. Over the top of a hat, a brim's end or the brow it is still read as its
+/// own figure's, with the face under it.
+bool onAFace(const FacesByFigure& faces, const DisplayObject& plate, const Rect& at) {
+  const DisplayObject* figure = plate.parent().get();
+  return std::ranges::any_of(faces, [&](const auto& face) {
+    const Rect& head = face.second;
+    const Rect eyes = Rect::fromEdges(head.x + head.width / 4, head.y + head.height / 2 + kBrow,
+                                      head.right() - head.width / 4, head.bottom());
+    return face.first != figure && !eyes.intersection(at).isEmpty();
+  });
+}
+
 /// Where the player's own name stands beside the plates that it meets: how far it moves along its
 /// line and down, and how far each of those plates slides along its own.
 struct BesidePlates {
@@ -87,8 +105,9 @@ struct BesidePlates {
 /// where each plate that it meets slides along its line out of its way, no further than its figure
 /// still stands under it, a label's room in from its end, and then lies on the screen, off the
 /// overlay, clear of the other plates and off the `bareHeads` of the townsfolk who bear none, over
-/// which a plate reads as that one's. The place of the frame before, `kept`, serves first, so
-/// that the name and the plates keep still as the plates sway; none where there is no such place.
+/// which a plate reads as that one's. The place
+/// of the frame before, `kept`, serves first, so that the name and the plates keep still as the
+/// plates sway; none where there is no such place.
 std::optional<BesidePlates> placeBesidePlates(const Sprite& scene, const Rect& view,
                                               const std::vector<Rect>& taken,
                                               const std::vector<Rect>& bareHeads,
@@ -186,7 +205,7 @@ OwnFigure ownFigureOf(const Sprite& scene, const HallSceneUnit* avatar) {
 
 std::optional<OwnPlace> placeOwnName(const Sprite& scene, const Rect& view,
                                      const std::vector<Rect>& taken,
-                                     const std::vector<Rect>& bareHeads,
+                                     const std::vector<Rect>& bareHeads, const FacesByFigure& faces,
                                      const std::vector<DisplayObject*>& plates,
                                      const OwnFigure& figure, const DisplayObject& own,
                                      const DisplayObject* ownTitle, bool withTitle, Point before) {
@@ -344,7 +363,7 @@ std::optional<OwnPlace> placeOwnName(const Sprite& scene, const Rect& view,
         }
       }
       if (std::abs(slid.center().x - feet) <= at.width / 2 - kLabelRoomX && within(slid, view) &&
-          !overlaps(withRoom(slid), taken))
+          !overlaps(withRoom(slid), taken) && !onAFace(faces, *placed[i], slid))
         return slid;
       return std::nullopt;
     };

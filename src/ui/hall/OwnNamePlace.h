@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "engine/render/Geometry.h"
@@ -19,6 +20,10 @@ struct LabelReturns;
 // The placing of the player's own name in the town, and of the title over it, with the plates that
 // make room for them: the part of `keepLabelsClear` that is the player's own.
 namespace labels {
+
+/// The faces of the townsfolk, each with its figure: of the parts that a figure draws, its quest
+/// mark left out, the one that stands highest.
+using FacesByFigure = std::vector<std::pair<const DisplayObject*, Rect>>;
 
 /// Where the player's own figure stands, in the scene's space.
 struct OwnFigure {
@@ -62,16 +67,16 @@ struct OwnPlace {
 /// its figure, and off the `bareHeads` of the townsfolk who bear no plate. Where there is no such
 /// place, as behind a figure or riding under one, the plate of the nearest figure that it meets
 /// rises just over it, still over its own figure, and the other plates that the two meet slide
-/// along their lines out of the way, or give way; where that plate would stand on its own figure's
-/// quest mark, the name goes down towards its figure's head as far as leaves the plate room under
-/// the mark, as before the elder riding. A name that would stand over another figure's plate reads
-/// as that figure's. With `withTitle`, the name and the title over it are placed as one, and a
-/// plate rises over both only where its figure stands under the name. `before` is where the name
-/// stood moved down and along its line at the frame before. Gives the place, none where there is
-/// none; nothing is moved yet.
+/// along their lines out of the way, off the eyes of the other `faces`, or give way; where that
+/// plate would stand on its own figure's quest mark, the name goes down towards its figure's head
+/// as far as leaves the plate room under the mark, as before the elder riding. A name that would
+/// stand over another figure's plate reads as that figure's. With `withTitle`, the name and the
+/// title over it are placed as one, and a plate rises over both only where its figure stands under
+/// the name. `before` is where the name stood moved down and along its line at the frame before.
+/// Gives the place, none where there is none; nothing is moved yet.
 std::optional<OwnPlace> placeOwnName(const Sprite& scene, const Rect& view,
                                      const std::vector<Rect>& taken,
-                                     const std::vector<Rect>& bareHeads,
+                                     const std::vector<Rect>& bareHeads, const FacesByFigure& faces,
                                      const std::vector<DisplayObject*>& plates,
                                      const OwnFigure& figure, const DisplayObject& own,
                                      const DisplayObject* ownTitle, bool withTitle, Point before);

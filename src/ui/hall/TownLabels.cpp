@@ -153,9 +153,8 @@ std::vector<std::pair<const DisplayObject*, Rect>> facesForNamesOf(
 }
 
 /// The faces of the townsfolk, each with its figure.
-std::vector<std::pair<const DisplayObject*, Rect>> facesByFigureOf(const Sprite& scene,
-                                                                   const Townsfolk& townsfolk) {
-  std::vector<std::pair<const DisplayObject*, Rect>> faces;
+labels::FacesByFigure facesByFigureOf(const Sprite& scene, const Townsfolk& townsfolk) {
+  labels::FacesByFigure faces;
   for (const NPCSceneUnit* npc : townsfolk) {
     if (const auto face = faceOf(scene, *npc)) faces.emplace_back(npc, *face);
   }
@@ -492,9 +491,11 @@ void keepLabelsClear(const Sprite& scene, const Rect& view, const Sprite& overla
     // bears none, as Goldsmith Orla's slid left off the name onto the Mystic Trader's face.
     const std::vector<Rect> bare = barePlacesOf(scene, townsfolk);
     const std::vector<Rect> bareHeads = bareHeadsOf(bare, 0);
+    // And off the faces of the others: slid along its line out of the name's way, a plate hid one.
+    const labels::FacesByFigure facesByFigure = facesByFigureOf(scene, townsfolk);
     const auto placing = [&](bool title) {
-      return labels::placeOwnName(scene, view, takenOrMarked, bareHeads, plates, stands, *own,
-                                  ownTitle, title, kept);
+      return labels::placeOwnName(scene, view, takenOrMarked, bareHeads, facesByFigure, plates,
+                                  stands, *own, ownTitle, title, kept);
     };
     auto spot = ownTitle ? placing(true) : std::nullopt;
     titlePlaced = spot.has_value();
@@ -557,11 +558,11 @@ void keepLabelsClear(const Sprite& scene, const Rect& view, const Sprite& overla
     if (offMarks && (moved.x != origin.x || moved.y != origin.y) && onAPlate()) {
       Point before{kept.x - (moved.x - origin.x), kept.y - (moved.y - origin.y)};
       if (before.y < 0) before = {};
-      auto again = labels::placeOwnName(scene, view, takenOrMarked, bareHeads, plates, stands, *own,
-                                        ownTitle, titlePlaced, before);
+      auto again = labels::placeOwnName(scene, view, takenOrMarked, bareHeads, facesByFigure,
+                                        plates, stands, *own, ownTitle, titlePlaced, before);
       if (!again && titlePlaced) {
-        again = labels::placeOwnName(scene, view, takenOrMarked, bareHeads, plates, stands, *own,
-                                     ownTitle, false, before);
+        again = labels::placeOwnName(scene, view, takenOrMarked, bareHeads, facesByFigure, plates,
+                                     stands, *own, ownTitle, false, before);
         if (again) titlePlaced = false;
       }
       if (again) {
