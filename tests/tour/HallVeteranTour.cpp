@@ -226,6 +226,50 @@ TEST_P(HallTourOfTheVeteran, PlatesThatMakeRoomForTheNameKeepOffTheFaces) {
   }
 }
 
+// After a walk to Host Odo during the week's sale, Steward Pell's plate stood by the Gold Shop
+// button, in the room beside it, and gave way for as long as the player stood: moved along its line
+// clear of the button, it met the side of Merchant Tobin's hat. It is read there, clear of his
+// eyes.
+TEST_P(HallTourOfTheVeteran, StewardPellsPlateAfterAWalkToHostOdoDuringTheSale) {
+  enterAsVeteran();
+  waitUntil([&] { return hall() && hall()->playerRole() && hall()->isOnStage(); });
+  auto sale = make<GoldShopDB>();
+  const int now = static_cast<int>(Common::nowSeconds());
+  sale->StartTime = now - 60;
+  sale->EndTime = now + 3600;
+  Global::dataMgr()->glodShopInfo = sale;
+  Global::dataMgr()->announce(GameEvent::UPDATE_GLODSHOPINFO);
+  wait(1);
+  const auto scene = hall();
+  const auto windows = Global::windowMgr();
+  Ref<ui::hall::NPCSceneUnit> odo, pell;
+  for (const auto& npc : findAll<ui::hall::NPCSceneUnit>(scene->unitLayer())) {
+    if (npc->npcData()->ID == 40) odo = npc;
+    if (npc->npcData()->ID == 28) pell = npc;
+  }
+  ASSERT_TRUE(odo && odo->textName() && pell && pell->textName());
+  tap(odo->textName());
+  for (int step = 0; step < 80 && !windows->windowIsOpen(odo->npcData()->ActionId); ++step)
+    wait(0.1);
+  ASSERT_TRUE(windows->windowIsOpen(odo->npcData()->ActionId)) << "his window opens";
+  windows->closeWindow();
+  waitUntil([&] { return !windows->windowIsOpen(odo->npcData()->ActionId) && !scene->isFrozen(); });
+  // Sampled as the player stands, and the figures sway.
+  for (int frame = 0; frame < 8; ++frame) {
+    wait(0.25);
+    EXPECT_EQ(pell->textName()->alpha(), 1) << "his plate is read";
+    const Rect at = pell->textName()->globalBounds();
+    for (const auto& button : findAll<ui::hall::ActivityButton>(stage.get())) {
+      if (button->visible()) {
+        EXPECT_TRUE(button->globalBounds().intersection(at).isEmpty()) << "clear of the buttons";
+      }
+    }
+    const double feet = pell->localToGlobal({0, 0}).x;
+    EXPECT_TRUE(at.x + 10 <= feet && feet <= at.right() - 10) << "over his head";
+  }
+  picture("hall-veteran-pell-after-a-walk-to-odo-in-the-sale");
+}
+
 // In the harbour, from Courier Tamsin, where the veteran had read its messages: Caravan Master
 // Sef's plate beside, slid out of the way of the name, stood beyond his box, and the first tap on
 // it walked to the wall behind him and opened nothing; a second tap, from there, opened his window.

@@ -202,17 +202,19 @@ constexpr double kOverFigure = 12;
 
 /// What a plate that moves out of the overlay's way keeps off, reckoned once at a frame and only
 /// for a plate that must move: the other plates that have their place on the screen clear of the
-/// overlay, with a label's room, the faces of the other townsfolk, and the heads of those who bear
-/// no plate, up to a plate's height over them. Moved onto one of them, it would cost a neighbour
-/// its plate, hide a face, or read as the name of the one under it. A plate that lies under the
-/// overlay gives way to it: kept off, it would cost its neighbour the plate as well.
+/// overlay, with a label's room, the faces of the other townsfolk but for the sides of a hat's
+/// brim, and the heads of those who bear no plate, up to a plate's height over them. Moved onto one
+/// of them, it would cost a neighbour its plate, hide a face, or read as the name of the one under
+/// it; by the side of a hat, after a walk to Host Odo during the week's sale, Steward Pell's plate
+/// moved clear of the Gold Shop button is read. A plate that lies under the overlay gives way to
+/// it: kept off, it would cost its neighbour the plate as well.
 struct KeptOff {
   const Sprite& scene;
   const Rect& view;
   const std::vector<Rect>& overlay;
   const Townsfolk& townsfolk;
   const std::vector<DisplayObject*>& plates;
-  std::optional<std::vector<std::pair<const DisplayObject*, Rect>>> faces;
+  std::optional<labels::FacesByFigure> faces;
   std::optional<std::vector<Rect>> bareHeads;
 
   bool meets(const DisplayObject& plate, const Rect& at) {
@@ -221,11 +223,14 @@ struct KeptOff {
     const Rect room = grown(withRoom(at), kReturnMargin, kReturnMargin);
     const DisplayObject* figure = plate.parent().get();
     return overlaps(at, *bareHeads) ||
-           std::ranges::any_of(*faces,
-                               [&](const auto& face) {
-                                 return face.first != figure &&
-                                        !face.second.intersection(at).isEmpty();
-                               }) ||
+           std::ranges::any_of(
+               *faces,
+               [&](const auto& face) {
+                 const Rect& head = face.second;
+                 const Rect unbrimmed = Rect::fromEdges(
+                     head.x + head.width / 4, head.y, head.right() - head.width / 4, head.bottom());
+                 return face.first != figure && !unbrimmed.intersection(at).isEmpty();
+               }) ||
            std::ranges::any_of(plates, [&](const DisplayObject* other) {
              if (other == &plate) return false;
              const Rect bounds = other->boundsIn(scene);
