@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <optional>
@@ -402,6 +403,32 @@ TEST_P(HallTourOfTheVeteran, ElderMarensQuestMarkGivesWayUnderTheButtons) {
     collect(collect, figure->roleMC());
     return parts;
   };
+  // What the buttons draw, shown: their pictures and captions.
+  const auto buttonsDrawnNow = [&] {
+    std::vector<Rect> buttonsDrawn;
+    const auto collectDrawn = [&](const auto& self, const Ref<DisplayObject>& object) -> void {
+      if (!object->visible() || object->alpha() <= 0) return;
+      if (const auto sprite = refCast<Sprite>(object); sprite && sprite->numChildren()) {
+        for (const auto& child : sprite->children()) self(self, child);
+      } else if (const Rect at = object->globalBounds(); !at.isEmpty()) {
+        buttonsDrawn.push_back(at);
+      }
+    };
+    for (const auto& button : findAll<ui::hall::ActivityButton>(stage.get())) {
+      collectDrawn(collectDrawn, button);
+    }
+    return buttonsDrawn;
+  };
+  // Whether a part of a mark lies under a button, or within a label's room of one and `more`.
+  const auto nearButtons = [&](const Ref<DisplayObject>& part, const std::vector<Rect>& buttons,
+                               double more) {
+    const Rect at = part->globalBounds();
+    const double sx = at.width / part->boundsIn(*scene).width;
+    const Rect room{at.x - (6 + more) * sx, at.y - (2 + more) * sx, at.width + (12 + 2 * more) * sx,
+                    at.height + (4 + 2 * more) * sx};
+    return std::ranges::any_of(
+        buttons, [&](const Rect& button) { return !button.intersection(room).isEmpty(); });
+  };
   int read = 0, gone = 0;
   const auto tour = [&](std::string_view what) {
     for (double x = 680; x <= 900; x += 10) {
@@ -413,30 +440,14 @@ TEST_P(HallTourOfTheVeteran, ElderMarensQuestMarkGivesWayUnderTheButtons) {
       const bool shown = parts.front()->alpha() > 0;
       for (const auto& part : parts) EXPECT_EQ(part->alpha() > 0, shown) << "the mark is whole";
       (shown ? read : gone)++;
-      // What the buttons draw, shown: their pictures and captions.
-      std::vector<Rect> buttonsDrawn;
-      const auto collectDrawn = [&](const auto& self, const Ref<DisplayObject>& object) -> void {
-        if (!object->visible() || object->alpha() <= 0) return;
-        if (const auto sprite = refCast<Sprite>(object); sprite && sprite->numChildren()) {
-          for (const auto& child : sprite->children()) self(self, child);
-        } else if (const Rect at = object->globalBounds(); !at.isEmpty()) {
-          buttonsDrawn.push_back(at);
-        }
-      };
-      for (const auto& button : findAll<ui::hall::ActivityButton>(stage.get())) {
-        collectDrawn(collectDrawn, button);
-      }
+      const std::vector<Rect> buttonsDrawn = buttonsDrawnNow();
       // Sampled through a second, as the marks bob.
       for (int frame = 0; frame < 6; ++frame) {
         auto drawn = markParts(maren);
         for (const auto& part : markParts(nell)) drawn.push_back(part);
         for (const auto& part : drawn) {
-          if (part->alpha() <= 0) continue;
-          const Rect at = part->globalBounds();
-          const double sx = at.width / part->boundsIn(*scene).width;
-          const Rect room{at.x - 6 * sx, at.y - 2 * sx, at.width + 12 * sx, at.height + 4 * sx};
-          for (const Rect& button : buttonsDrawn) {
-            EXPECT_TRUE(button.intersection(room).isEmpty())
+          if (part->alpha() > 0) {
+            EXPECT_FALSE(nearButtons(part, buttonsDrawn, 0))
                 << "the mark lies under or by a button";
           }
         }
@@ -458,6 +469,26 @@ TEST_P(HallTourOfTheVeteran, ElderMarensQuestMarkGivesWayUnderTheButtons) {
   wait(0.5);
   tour("sale");
   EXPECT_GT(read, 0) << "her mark is read clear of the buttons";
+  // Walked back from under the Gold Shop button, her mark comes back as soon as it has been clear
+  // of the buttons, with a little more room, for a few frames, and stays read from there.
+  scene->playerRole()->moveMgr()->moveTo({680, 262});
+  int clearFor = 0;
+  bool readAgain = false;
+  for (int frame = 0; frame < 360; ++frame) {
+    wait(1.0 / 60);
+    const auto parts = markParts(maren);
+    ASSERT_FALSE(parts.empty());
+    const std::vector<Rect> buttons = buttonsDrawnNow();
+    const bool clear = std::ranges::none_of(
+        parts, [&](const auto& part) { return nearButtons(part, buttons, 4); });
+    clearFor = clear ? clearFor + 1 : 0;
+    const bool shown = parts.front()->alpha() > 0;
+    readAgain = readAgain || shown;
+    SCOPED_TRACE(
+        fmt::format("frame {} at {}", frame, scene->playerRole()->moveMgr()->position().x));
+    EXPECT_TRUE(shown || clearFor <= 8) << "the mark stays gone, clear of the buttons";
+  }
+  EXPECT_TRUE(readAgain) << "her mark is read again";
   // At 4:3 the buttons stand over the town's sky, far over her mark.
   if (GetParam() == 450) {
     EXPECT_GT(gone, 0) << "and gives way under them";
