@@ -89,6 +89,9 @@ class HallTour : public Tour {
   /// of `level`, wearing a title: the name and title lie across no face shown, and give way where
   /// no place clears it.
   void standAtTheWalksEnd(const std::string& name, int level, const std::string& shown);
+  /// Stands on foot at the town's entry as `name` of `level`, with a title worn or not: the name
+  /// is read there, over its figure, across no face shown.
+  void standAtTheEntry(const std::string& name, int level, bool titled);
 };
 
 }  // namespace pelor::test

@@ -7,6 +7,7 @@
 #include "engine/render/Geometry.h"
 #include "game/data/Global.h"
 #include "game/data/sheets/SheetNPCData.h"
+#include "game/data/sheets/SheetSceneData.h"
 #include "game/records/Player.h"
 #include "tests/tour/HallTour.h"
 #include "ui/hall/HallScene.h"
@@ -106,6 +107,47 @@ void HallTour::standAtTheWalksEnd(const std::string& name, int level, const std:
   }
 }
 
+void HallTour::standAtTheEntry(const std::string& name, int level, bool titled) {
+  auto record = TestModel::newPlayer();
+  record->Name = name;
+  record->Level = level;
+  record->DesignationId = titled ? 1 : 0;
+  enter(record);
+  Global::sceneMgr.set(make<SceneManager>());
+  const auto entry = SheetSceneData::findByPK(SceneManager::kMainCity);
+  ASSERT_TRUE(entry);
+  director()->setHallPlayerPos(
+      Point{static_cast<double>(entry->EnterPosX), static_cast<double>(entry->EnterPosY)});
+  enterCity(SceneManager::kMainCity);
+  answerCityPlayers(0);
+  advance(4);
+  const auto scene = refCast<ui::hall::HallScene>(director()->combatScene());
+  ASSERT_TRUE(scene);
+  const auto figure = refCast<HallSceneUnit>(scene->findUnit(scene->playerRole()));
+  ASSERT_TRUE(figure && figure->roleMC() && figure->unitTitle());
+  const auto& own = figure->unitTitle();
+  const Rect drawn = figure->roleMC()->globalBounds();
+  const double feet = figure->localToGlobal({0, 0}).x;
+  bool read = true;
+  double onFace = 0;
+  std::string across;
+  for (int frame = 0; frame < 12; ++frame) {
+    if (frame > 0) advance(0.25);
+    read = read && own->alpha() > 0;
+    const Rect at = own->globalBounds();
+    EXPECT_TRUE(at.x < feet && at.right() > feet) << "over its figure";
+    for (const auto& other : findAll<ui::hall::NPCSceneUnit>(scene->unitLayer())) {
+      const auto face = faceOnScreen(*other);
+      if (!face || drawn.contains(face->center()) || own->alpha() <= 0) continue;
+      const double by = at.intersection(*face).width;
+      if (by > onFace) onFace = by, across = other->npcData()->Name;
+    }
+  }
+  EXPECT_TRUE(read) << "the name is read at the entry, standing";
+  EXPECT_LT(onFace, kOnAFace) << "the name across the face of " << across;
+  picture(fmt::format("hall-entry-{}-{}", name, titled ? "titled" : "untitled"));
+}
+
 namespace {
 
 // On foot where a walk to a townsperson ends, or a tap on the ground just before one, the figure
@@ -122,6 +164,19 @@ TEST_P(HallTour, AtTheWalksEndBeforeEachTownspersonWithAShortName) {
 // between faces as wide as itself, as before Loremaster Ansel.
 TEST_P(HallTour, AtTheWalksEndBeforeEachTownspersonWithALongName) {
   standAtTheWalksEnd("Wendeline", 60, "long");
+}
+
+// At the town's entry, some 120 right of Elder Maren and not before any face, a long name, as
+// "Lv9 S1.Wilhelmineth", lay a few units across her head at its left end and gave way for as long
+// as the player stood there, where a short one was read: between her head and Festival Crier
+// Wynn's hat, the gap clear of both as they sway is a few units short of its length. There it is
+// read, over its figure, with a title worn and without.
+TEST_P(HallTour, AtTheEntryWithALongNameAndATitle) {
+  standAtTheEntry("Wilhelmineth", 9, true);
+}
+
+TEST_P(HallTour, AtTheEntryWithALongName) {
+  standAtTheEntry("Wilhelmineth", 9, false);
 }
 
 }  // namespace

@@ -601,6 +601,22 @@ bool offFaces(const Sprite& scene, const Rect& view, const std::vector<Rect>& ta
       }
     }
   }
+  // Where none clears them as they sway, as at the town's entry, where a long name between Elder
+  // Maren's head and Festival Crier Wynn's hat finds a gap a few units short of its length, the
+  // nearest that only grazes their edges by no more than they sway serves the name alone: such a
+  // name is read, and the place is kept while it serves, as above.
+  // A name that gave way at the frame before comes back only wholly clear of them, as it does.
+  const std::vector<Rect> edges = state.nameOffFaces ? shown : swayed(-kFaceSway);
+  for (double down = 0; !withTitle && !keeps && !best && down <= lowest; down += kOffFacesStep) {
+    for (double by = 0; by <= reach && !best; by += kOffFacesStep) {
+      for (const double across : {by, -by}) {
+        if (alongOk(across) && fitsOff(across, down, edges)) {
+          best = Point{across, down};
+          break;
+        }
+      }
+    }
+  }
   if (!best) return false;
   state.offFacesAcross = best->x, state.offFacesDown = best->y;
   move(scene, own, best->x, -best->y, state.name);

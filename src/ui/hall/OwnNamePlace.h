@@ -103,8 +103,10 @@ bool moveOwnNameAside(const Sprite& scene, const Rect& view, const std::vector<R
 /// of one who stands behind the player, taller than the rider, as after a walk to the ground just
 /// before the gem cutter. It goes down towards the rider's head, onto the tips of its hair at most,
 /// or along its line a quarter of its length, or further while it still spans its figure's feet, to
-/// the nearest place clear of the faces as they sway, of `taken` and of the plates, and keeps the
-/// place of the frame before while it serves, as the heads sway; where there is none, it stays,
+/// the nearest place clear of the faces as they sway, of `taken` and of the plates, else, alone, to
+/// the nearest that grazes their edges by no more than they sway (wholly clear of them where it
+/// gave way at the frame before), and keeps the place of the frame before while it serves, as the
+/// heads sway; where there is none, it stays,
 /// and the town lets it give way while its figure stands.
 /// Only a name, or with the title a name and title, that lies on a face moves; with the title, the
 /// two keep off the faces together. Says whether the name stands clear of them.
