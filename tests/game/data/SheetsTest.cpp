@@ -46,7 +46,7 @@ TEST_F(Sheets, TheFileHasNoHeaderSoItsShapeMustNotChangeUnnoticed) {
   for (const SheetLayout& sheet : sheetLayouts()) columns += sheet.columns.size();
   EXPECT_EQ(sheetLayouts().size(), 104U);
   EXPECT_EQ(columns, 771U);
-  EXPECT_EQ(Lang::keys().size(), 1606U);
+  EXPECT_EQ(Lang::keys().size(), 1608U);
 }
 
 TEST_F(Sheets, LoadFromHandWrittenBytesAndIgnoreWhatTrails) {
